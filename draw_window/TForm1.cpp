@@ -1,0 +1,18 @@
+#include "TForm1.h"
+
+#include "ui_TForm1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : TForm(parent)
+{
+    Ui::TForm1 definition;
+    definition.setupUi(this);
+    ListBoxGewinner = definition.ListBoxGewinner;
+    Button1 = definition.Button1;
+    LabelZiehung = definition.LabelZiehung;
+    Label1 = definition.Label1;
+    EditAnzahl = definition.EditAnzahl;
+    Loaded({ { QStringLiteral("Button1Click"), [this](TObject* sender) { Button1Click(sender); } } });
+}

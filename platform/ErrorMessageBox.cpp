@@ -1,0 +1,84 @@
+#include "ErrorMessageBox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
+    : text_(new QTextEdit)
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* icon = new QLabel;
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    text_->setPlainText(text);
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFocusPolicy(Qt::NoFocus);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->viewport()->setAutoFillBackground(false);
+    text_->setAccessibleName(caption);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* message = new QHBoxLayout;
+    message->addWidget(icon);
+    message->addWidget(text_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(message);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    fitText();
+}
+
+QString ErrorMessageBox::Text() const
+{
+    return text_->toPlainText();
+}
+
+// As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
+// most half the screen, with a scroll bar for the rest.
+void ErrorMessageBox::fitText()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    QTextDocument& document = *text_->document();
+    document.setTextWidth(-1);
+    const int width = qBound(200, static_cast<int>(std::ceil(document.idealWidth())), screen.width() / 2);
+    document.setTextWidth(width);
+    const int fullHeight = static_cast<int>(std::ceil(document.size().height()));
+    const int height = qMin(fullHeight, screen.height() / 2);
+    const int scrollBar = fullHeight > height ? text_->verticalScrollBar()->sizeHint().width() : 0;
+    text_->setFixedSize(width + scrollBar, height);
+}
+
+void ErrorMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void ShowErrorMessage(const QString& caption, const QString& text)
+{
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    ErrorMessageBox box(caption, text);
+    box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
+}

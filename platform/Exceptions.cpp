@@ -1,0 +1,12 @@
+#include "Exceptions.h"
+
+Exception::Exception(QString message)
+    : message_(std::move(message))
+    , utf8_(message_.toUtf8())
+{
+}
+
+EAbort::EAbort()
+    : Exception(QString())
+{
+}

@@ -1,0 +1,17 @@
+#include "RandomSources.h"
+
+#include <QRandomGenerator>
+
+#include <chrono>
+
+int SystemClock::UtcMillisecondsOfDay() const
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return static_cast<int>(sinceEpoch.count() % 86'400'000);
+}
+
+void SystemEntropy::Fill(std::span<quint32> words)
+{
+    QRandomGenerator::system()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
+}

@@ -1,0 +1,32 @@
+#include "TButton.h"
+
+#include "Dispatch.h"
+
+#include <QKeyEvent>
+
+TButton::TButton(QWidget* parent)
+    : QPushButton(parent)
+    , Caption([this] { return text(); }, [this](const QString& caption) { setText(caption); })
+{
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            Dispatch([this] { OnClick(this); });
+    });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool modified
+        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (!enter || modified) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // A held Enter presses once, not once per auto-repeat: every draw is a deliberate press.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
+}

@@ -1,0 +1,144 @@
+#include "TForm.h"
+
+#include "Exceptions.h"
+#include "TButton.h"
+#include "TLabel.h"
+#include "TListBox.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+// "MS Sans Serif" is rarely installed on Linux; DejaVu Sans at the same pixel size has the
+// design's text height of 13.
+const bool fontSubstitutes = [] {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    return true;
+}();
+
+QVariant storedValue(const QWidget& form, const char* name)
+{
+    const QVariant value = form.property(name);
+    if (!value.isValid())
+        throw EReadError(QStringLiteral("%1: Eigenschaft '%2' fehlt in der Fensterdefinition")
+                             .arg(form.objectName(), QLatin1String(name)));
+    return value;
+}
+
+QColor systemColour(const QPalette& palette, const QString& name)
+{
+    if (name == u"clBtnFace")
+        return palette.color(QPalette::Button);
+    if (name == u"clWindowText")
+        return palette.color(QPalette::WindowText);
+    throw EReadError(QStringLiteral("Unbekannte Systemfarbe '%1'").arg(name));
+}
+
+int mulDiv(int value, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+QRect scaled(const QRect& rect, int numerator, int denominator)
+{
+    return { mulDiv(rect.x(), numerator, denominator), mulDiv(rect.y(), numerator, denominator),
+        mulDiv(rect.width(), numerator, denominator), mulDiv(rect.height(), numerator, denominator) };
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+{
+    Q_UNUSED(fontSubstitutes);
+}
+
+void TForm::Loaded(const PublishedMethods& methods)
+{
+    applyFont(storedValue(*this, "PixelsPerInch").toInt());
+    applyColours();
+    designedOuterSize_ = size();
+    scaleToTextHeight(storedValue(*this, "TextHeight").toInt());
+    for (TLabel* label : findChildren<TLabel*>())
+        label->AutoSize();
+    move(storedValue(*this, "Left").toInt(), storedValue(*this, "Top").toInt());
+    bindEvents(methods);
+}
+
+// The definition gives the font in points at its own pixels per inch. Qt's device-independent
+// pixels already stand for 1/96 inch on every screen, so that pixel size is final.
+void TForm::applyFont(int pixelsPerInch)
+{
+    QFont designed = font();
+    designed.setPixelSize(static_cast<int>(std::lround(designed.pointSizeF() * pixelsPerInch / 72)));
+    setFont(designed);
+}
+
+void TForm::applyColours()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, systemColour(colours, storedValue(*this, "Color").toString()));
+    colours.setColor(
+        QPalette::WindowText, systemColour(colours, storedValue(*this, "FontColor").toString()));
+    setPalette(colours);
+}
+
+// Positions and sizes were designed for a font whose text height is designTextHeight; a font
+// of another height scales them, the window with them so that nothing is cut off.
+void TForm::scaleToTextHeight(int designTextHeight)
+{
+    const int textHeight = QFontMetrics(font()).height();
+    if (textHeight == designTextHeight)
+        return;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setGeometry(scaled(control->geometry(), textHeight, designTextHeight));
+    for (TListBox* list : findChildren<TListBox*>())
+        list->SetItemHeight(mulDiv(list->ItemHeight(), textHeight, designTextHeight));
+    designedOuterSize_ = scaled(QRect({}, designedOuterSize_), textHeight, designTextHeight).size();
+    resize(designedOuterSize_);
+}
+
+void TForm::bindEvents(const PublishedMethods& methods)
+{
+    for (TButton* button : findChildren<TButton*>()) {
+        const QString name = button->property("OnClick").toString();
+        if (name.isEmpty())
+            continue;
+        const auto method = methods.find(name);
+        if (method == methods.end())
+            throw EReadError(QStringLiteral("%1.%2.OnClick: Methode '%3' nicht gefunden")
+                                 .arg(objectName(), button->objectName(), name));
+        button->OnClick = method->second;
+    }
+}
+
+// The designed size includes the frame, which a window manager adds only once the window is
+// shown; until then (and without a window manager) the client area has that size.
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TForm::fitOuterSize()
+{
+    if (outerSizeFitted_ || !isWindow() || windowState() != Qt::WindowNoState)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(designedOuterSize_ - frame);
+}
