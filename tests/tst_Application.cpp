@@ -1,0 +1,374 @@
+#include "TestMain.h"
+
+#include "ApplicationTexts.h"
+#include "Dispatch.h"
+#include "ErrorMessageBox.h"
+#include "Exceptions.h"
+#include "ShowCommand.h"
+#include "TForm1.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+struct Report {
+    QString caption;
+    QString text;
+    bool stopIcon = false;
+    QStringList buttons;
+    bool applicationModal = false;
+    bool othersBlocked = false;
+    bool mouseGrabbed = true;
+    bool fitsScreen = false;
+};
+
+bool hasStopIcon(const ErrorMessageBox& box)
+{
+    const QImage stop = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(
+        box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)).toImage();
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->pixmap().toImage() == stop)
+            return true;
+    return false;
+}
+
+// Answers the failure reports that open while it lives, the way `answer` says, after noting
+// what each one showed.
+class ReportAnswerer {
+public:
+    explicit ReportAnswerer(std::function<void(ErrorMessageBox&)> answer)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            auto* box = dynamic_cast<ErrorMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            Report report;
+            report.caption = box->windowTitle();
+            report.text = box->Text();
+            report.stopIcon = hasStopIcon(*box);
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                report.buttons << button->text().remove(u'&');
+            report.applicationModal = box->windowModality() == Qt::ApplicationModal;
+            report.othersBlocked = QGuiApplication::modalWindow() == box->windowHandle();
+            report.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
+            report.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+            reports << report;
+            answer(*box);
+        });
+        timer_.start(10);
+    }
+
+    QList<Report> reports;
+
+private:
+    QTimer timer_;
+};
+
+void pressOk(ErrorMessageBox& box)
+{
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+QString conversionReport(const QString& text)
+{
+    return u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert.");
+}
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromExecutableName_data();
+    void titleFromExecutableName();
+    void fullStopRule_data();
+    void fullStopRule();
+    void titleOfThisProgram();
+    void badCountIsReportedThroughARealClick();
+    void failuresOutsideTheExceptionFamily_data();
+    void failuresOutsideTheExceptionFamily();
+    void silentAbortShowsNothing();
+    void reportReleasesTheMouseGrab();
+    void longestCountReportFitsTheScreen_data();
+    void longestCountReportFitsTheScreen();
+    void showCommands_data();
+    void showCommands();
+    void initializeRunsTheInstalledHook();
+    void failedCreationLeavesNoForm();
+    void startupFailureEndsWithMessageAndExitCode();
+    void closingMidSeriesEndsTheEventLoop();
+};
+
+void ApplicationTest::titleFromExecutableName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("DRAW.EXE") << "DRAW.EXE" << "C" << "Draw";
+    QTest::newRow("directories with dots") << "/opt/v1.2/bin.d/AUSLOSUNG.EXE" << "C" << "Auslosung";
+    QTest::newRow("no dot") << "/usr/bin/AUSLOSUNG" << "C" << "Auslosung";
+    QTest::newRow("several dots") << "Gewinn.Spiel.exe" << "C" << "Gewinn";
+    QTest::newRow("first character kept") << "auslosung" << "C" << "auslosung";
+    QTest::newRow("non-ASCII") << "/tmp/ÜBERRASCHUNG.EXE" << "C" << "Überraschung";
+    QTest::newRow("leading dot") << ".versteckt" << "C" << "";
+    QTest::newRow("Turkish locale, dotted capital I") << "TITEL.EXE" << "tr_TR" << "Titel";
+    QTest::newRow("German locale, sharp s") << "STRASSE" << "de_DE" << "Strasse";
+}
+
+void ApplicationTest::titleFromExecutableName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const QString derived = ApplicationTitle(path);
+    QLocale::setDefault(previous);
+    QCOMPARE(derived, title);
+}
+
+void ApplicationTest::fullStopRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("letter") << "abc" << "abc.";
+    QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
+    QTest::newRow("non-ASCII letter") << "Prüfung ü" << "Prüfung ü.";
+    QTest::newRow("apostrophe sorts before the stop") << "'x'" << "'x'";
+    QTest::newRow("slash sorts after the stop") << "a/" << "a/.";
+    QTest::newRow("full stop") << "Ende." << "Ende.";
+    QTest::newRow("exclamation mark") << "Achtung!" << "Achtung!";
+    QTest::newRow("hyphen") << "a-" << "a-";
+    QTest::newRow("blank") << "a " << "a ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ApplicationTest::fullStopRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, reported);
+    QCOMPARE(ReportedMessage(message), reported);
+}
+
+void ApplicationTest::titleOfThisProgram()
+{
+    QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
+    QCOMPARE(QApplication::applicationName(), Application->Title());
+    QVERIFY(QApplication::applicationDisplayName() == Application->Title());
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+}
+
+void ApplicationTest::badCountIsReportedThroughARealClick()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.EditAnzahl, Qt::LeftButton);
+    QTest::keyClicks(form.EditAnzahl, QStringLiteral("abc"));
+    ReportAnswerer answerer(pressOk);
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    QCOMPARE(answerer.reports.size(), 1);
+    const Report& report = answerer.reports.front();
+    QCOMPARE(report.caption, Application->Title());
+    QCOMPARE(report.text, conversionReport("abc"));
+    QVERIFY(report.stopIcon);
+    QCOMPARE(report.buttons, QStringList { "OK" });
+    QVERIFY(report.applicationModal);
+    QVERIFY(report.othersBlocked);
+
+    QVERIFY(form.EditAnzahl->Enabled);
+    QCOMPARE(QString(form.EditAnzahl->Text), QStringLiteral("abc"));
+    QCOMPARE(QString(form.LabelZiehung->Caption), QStringLiteral("11"));
+    QCOMPARE(form.ListBoxGewinner->Items.Count(), 0);
+    QTRY_VERIFY(form.isActiveWindow());
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.reports.size(), 2);
+    QCOMPARE(answerer.reports.back().text, conversionReport("abc"));
+
+    form.EditAnzahl->selectAll();
+    QTest::keyClicks(form.EditAnzahl, QStringLiteral("12"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.reports.size(), 2);
+    QCOMPARE(form.ListBoxGewinner->Items.Count(), 1);
+    QVERIFY(!form.EditAnzahl->Enabled);
+}
+
+void ApplicationTest::failuresOutsideTheExceptionFamily_data()
+{
+    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("standard exception")
+        << std::function<void()>([] { throw std::runtime_error("Speicher voll"); }) << "Speicher voll.";
+    QTest::newRow("unknown throw") << std::function<void()>([] { throw 42; }) << "Unbekannter Fehler.";
+    QTest::newRow("empty message") << std::function<void()>([] { throw Exception(QString()); }) << "";
+}
+
+void ApplicationTest::failuresOutsideTheExceptionFamily()
+{
+    QFETCH(std::function<void()>, handler);
+    QFETCH(QString, text);
+    ReportAnswerer answerer(pressOk);
+
+    Dispatch(handler);
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports.front().text, text);
+    QCOMPARE(answerer.reports.front().caption, Application->Title());
+}
+
+void ApplicationTest::silentAbortShowsNothing()
+{
+    ReportAnswerer answerer(pressOk);
+    bool ran = false;
+    Dispatch([&] {
+        ran = true;
+        throw EAbort();
+    });
+    QTest::qWait(50);
+    QVERIFY(ran);
+    QVERIFY(answerer.reports.isEmpty());
+}
+
+void ApplicationTest::reportReleasesTheMouseGrab()
+{
+    QWidget grabber;
+    grabber.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grabber));
+    ReportAnswerer answerer(pressOk);
+
+    Dispatch([&] {
+        grabber.grabMouse();
+        throw EConvertError(QStringLiteral("x"));
+    });
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QVERIFY(!answerer.reports.front().mouseGrabbed);
+}
+
+void ApplicationTest::longestCountReportFitsTheScreen_data()
+{
+    QTest::addColumn<std::function<void(ErrorMessageBox&)>>("answer");
+
+    QTest::newRow("Enter") << std::function<void(ErrorMessageBox&)>(pressOk);
+    QTest::newRow("Escape") << std::function<void(ErrorMessageBox&)>(
+        [](ErrorMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    QTest::newRow("mouse on OK") << std::function<void(ErrorMessageBox&)>([](ErrorMessageBox& box) {
+        QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+}
+
+void ApplicationTest::longestCountReportFitsTheScreen()
+{
+    QFETCH(std::function<void(ErrorMessageBox&)>, answer);
+    TForm1 form;
+    form.show();
+    form.EditAnzahl->Text = QString(form.EditAnzahl->maxLength(), u'9');
+    ReportAnswerer answerer(answer);
+
+    form.Button1->click();
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports.front().text, conversionReport(QString(32767, u'9')));
+    QVERIFY(answerer.reports.front().fitsScreen);
+}
+
+void ApplicationTest::showCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<Qt::WindowStates>("state");
+
+    QTest::newRow("SW_SHOWMAXIMIZED") << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("SW_SHOWMINNOACTIVE") << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("SW_SHOWDEFAULT") << ShowCommand::Default << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
+}
+
+void ApplicationTest::showCommands()
+{
+    QFETCH(int, command);
+    QFETCH(Qt::WindowStates, state);
+    QWidget window;
+    ShowWindowAs(window, command);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowState(), state);
+    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating), command == ShowCommand::MinimizedNoActivate);
+    QCOMPARE(StartupShowCommand(), ShowCommand::Default);
+}
+
+void ApplicationTest::initializeRunsTheInstalledHook()
+{
+    static int runs = 0;
+    Application->Initialize();
+    QCOMPARE(runs, 0);
+    InitProc = [] { ++runs; };
+    Application->Initialize();
+    InitProc = nullptr;
+    QCOMPARE(runs, 1);
+}
+
+namespace {
+class UncreatableForm : public TForm {
+public:
+    UncreatableForm() { throw EReadError(QStringLiteral("kaputt")); }
+};
+} // namespace
+
+void ApplicationTest::failedCreationLeavesNoForm()
+{
+    auto* reference = reinterpret_cast<UncreatableForm*>(&Application);
+    QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(reference));
+    QCOMPARE(reference, nullptr);
+    QCOMPARE(Application->MainForm(), nullptr);
+}
+
+void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
+{
+    QProcess program;
+    program.start(QStringLiteral(STARTFEHLER_PATH), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.endsWith(QStringLiteral("\nStartfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"))
+            || errors == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
+        qPrintable(errors));
+}
+
+// Last, as it makes this process's main form.
+void ApplicationTest::closingMidSeriesEndsTheEventLoop()
+{
+    Application->CreateForm(Form1);
+    QCOMPARE(Application->MainForm(), Form1);
+    Form1->EditAnzahl->Text = QStringLiteral("20");
+    QTimer::singleShot(0, [] {
+        Form1->Button1->click();
+        Form1->Button1->click();
+        Form1->close();
+    });
+
+    Application->Run();
+
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Form1->ListBoxGewinner->Items.Count(), 2);
+    QCOMPARE(QString(Form1->LabelZiehung->Caption), QStringLiteral("9"));
+}
+
+TAPPLICATION_TEST_MAIN(ApplicationTest)
+#include "tst_Application.moc"
