@@ -17,6 +17,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
 {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
+    // A message box has nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* icon = new QLabel;
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
