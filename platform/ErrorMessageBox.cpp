@@ -1,19 +1,22 @@
 #include "ErrorMessageBox.h"
 
+#include "TextWrap.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
-    : text_(new QTextEdit)
+    : message_(text)
+    , text_(new QPlainTextEdit)
 {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
@@ -25,15 +28,14 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    text_->setPlainText(text);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFocusPolicy(Qt::NoFocus);
     text_->setFrameShape(QFrame::NoFrame);
-    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->viewport()->setAutoFillBackground(false);
-    text_->setAccessibleName(caption);
+    text_->setAccessibleName(message_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -46,24 +48,23 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    fitText();
-}
-
-QString ErrorMessageBox::Text() const
-{
-    return text_->toPlainText();
+    showWrapped();
 }
 
 // As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
 // most half the screen, with a scroll bar for the rest.
-void ErrorMessageBox::fitText()
+void ErrorMessageBox::showWrapped()
 {
     const QRect screen = this->screen()->availableGeometry();
-    QTextDocument& document = *text_->document();
-    document.setTextWidth(-1);
-    const int width = qBound(200, static_cast<int>(std::ceil(document.idealWidth())), screen.width() / 2);
-    document.setTextWidth(width);
-    const int fullHeight = static_cast<int>(std::ceil(document.size().height()));
+    const QFontMetricsF metrics(text_->font());
+    const WrappedText wrapped = WrapToWidth(message_, metrics, screen.width() / 2.0);
+    text_->setPlainText(wrapped.text);
+
+    // Shaping can make a line a little wider than the sum of its characters' advances.
+    const int margins = 2 * static_cast<int>(std::ceil(text_->document()->documentMargin()))
+        + static_cast<int>(std::ceil(metrics.averageCharWidth()));
+    const int width = qMax(200, static_cast<int>(std::ceil(wrapped.width)) + margins);
+    const int fullHeight = static_cast<int>(std::ceil(wrapped.lines * metrics.lineSpacing())) + margins;
     const int height = qMin(fullHeight, screen.height() / 2);
     const int scrollBar = fullHeight > height ? text_->verticalScrollBar()->sizeHint().width() : 0;
     text_->setFixedSize(width + scrollBar, height);

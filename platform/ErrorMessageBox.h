@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 // A modal message box with the stop icon and a single OK button. Its text wraps anywhere, so
 // even one unbroken word of thousands of characters fits the screen; beyond half the screen's
@@ -11,15 +11,17 @@ class ErrorMessageBox : public QDialog {
 public:
     ErrorMessageBox(const QString& caption, const QString& text);
 
-    QString Text() const;
+    // The message as given; the display shows line breaks of any kind alike.
+    const QString& Text() const { return message_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void fitText();
+    void showWrapped();
 
-    QTextEdit* text_;
+    QString message_;
+    QPlainTextEdit* text_;
 };
 
 // Shows the box and waits for OK, keeping the program's other windows blocked meanwhile;

@@ -2,87 +2,17 @@
 
 #include "ApplicationTexts.h"
 #include "Dispatch.h"
-#include "ErrorMessageBox.h"
 #include "Exceptions.h"
+#include "ReportAnswerer.h"
 #include "ShowCommand.h"
 #include "TForm1.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <stdexcept>
-
-namespace {
-
-struct Report {
-    QString caption;
-    QString text;
-    bool stopIcon = false;
-    QStringList buttons;
-    bool applicationModal = false;
-    bool othersBlocked = false;
-    bool mouseGrabbed = true;
-    bool fitsScreen = false;
-};
-
-bool hasStopIcon(const ErrorMessageBox& box)
-{
-    const QImage stop = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(
-        box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)).toImage();
-    for (const QLabel* label : box.findChildren<QLabel*>())
-        if (!label->pixmap().isNull() && label->pixmap().toImage() == stop)
-            return true;
-    return false;
-}
-
-// Answers the failure reports that open while it lives, the way `answer` says, after noting
-// what each one showed.
-class ReportAnswerer {
-public:
-    explicit ReportAnswerer(std::function<void(ErrorMessageBox&)> answer)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            auto* box = dynamic_cast<ErrorMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Report report;
-            report.caption = box->windowTitle();
-            report.text = box->Text();
-            report.stopIcon = hasStopIcon(*box);
-            for (const QPushButton* button : box->findChildren<QPushButton*>())
-                report.buttons << button->text().remove(u'&');
-            report.applicationModal = box->windowModality() == Qt::ApplicationModal;
-            report.othersBlocked = QGuiApplication::modalWindow() == box->windowHandle();
-            report.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
-            report.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
-            reports << report;
-            answer(*box);
-        });
-        timer_.start(10);
-    }
-
-    QList<Report> reports;
-
-private:
-    QTimer timer_;
-};
-
-void pressOk(ErrorMessageBox& box)
-{
-    QTest::keyClick(&box, Qt::Key_Return);
-}
-
-QString conversionReport(const QString& text)
-{
-    return u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert.");
-}
-
-} // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
