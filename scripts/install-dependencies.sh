@@ -8,7 +8,10 @@ packages=(
     fonts-dejavu-core
     xvfb xauth openbox xdotool x11-utils imagemagick
     libbenchmark-dev
+    clang libclang-rt-14-dev
+    locales
 )
+locales=(de_DE tr_TR)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -16,10 +19,20 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests also run under these locales.
+for locale in "${locales[@]}"; do
+    if ! locale -a | grep -qix "$locale.utf8"; then
+        echo "Generating the locale $locale.UTF-8"
+        "${as_root[@]}" localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8"
+    fi
+done

@@ -1,7 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless.
+# Installs what is missing, builds, and runs the whole test suite headless: the Qt Test suites
+# (also under three locales), the same once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run of the integer conversion.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+run_ctest() {
+    ctest --test-dir "$1" --output-on-failure --timeout 600 || status=1
+}
+
+echo "=== Build and test"
 scripts/build.sh build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --timeout 300
+run_ctest build
+
+echo "=== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-sanitize -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF
+run_ctest build-sanitize
+
+echo "=== Fuzz StrToInt (${FUZZ_SECONDS:-60} s)"
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG_BENCHMARKS=OFF \
+    -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+run_ctest build-fuzz
+
+exit $status
