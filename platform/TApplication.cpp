@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "AccessibleRoles.h"
 #include "ApplicationTexts.h"
 #include "ErrorMessageBox.h"
 #include "Exceptions.h"
@@ -48,6 +49,7 @@ TApplication::TApplication(int& argc, char** argv)
     // every window caption.
     QApplication::setApplicationName(title_);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
+    InstallAccessibleRoles();
     Application = this;
 }
 

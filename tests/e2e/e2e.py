@@ -1,0 +1,329 @@
+#!/usr/bin/python3
+"""End-to-end tests: the built program under Xvfb with openbox and the accessibility bus,
+driven by real X input events (xdotool) and read back over AT-SPI, xprop and xwininfo.
+
+Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+PROGRAM = ""
+ARTEFACTS = ""
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
+AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
+CAPTION = "Auslosung Gewinnspiel"
+TITLE = "Auslosung"
+LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
+
+try:
+    import pyatspi
+except ImportError:
+    pyatspi = None
+
+
+def run(*command, timeout=10):
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=timeout).stdout
+
+
+def wait_for(condition, what, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the accessibility tree may be mid-update
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Xvfb, a window manager and the accessibility bus, for the whole suite."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start(self):
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+        self.spawn(AT_SPI_BUS, "--launch-immediately")
+        self.spawn("openbox")
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                 "the window manager")
+
+    def spawn(self, *command):
+        self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+class Program:
+    """One run of the program, and what it shows over X and AT-SPI."""
+
+    def __init__(self):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.window = wait_for(lambda: self.find_window(CAPTION), "the draw window").split()[0]
+        run("xdotool", "windowactivate", "--sync", self.window)
+        self.app = wait_for(self.find_application, "the program on the accessibility bus")
+        self.frame = wait_for(lambda: self.find(self.app, "frame", CAPTION), "the accessible frame")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate(timeout=10)
+
+    def find_window(self, name):
+        result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                 "--name", "^" + re.escape(name) + "$"], capture_output=True, text=True, timeout=10)
+        return result.stdout.strip()
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def find(self, root, role, name=None):
+        matches = self.find_all(root, role, name)
+        return matches[0] if matches else None
+
+    def find_all(self, root, role, name=None):
+        found = []
+        for child in root:
+            if child is None:
+                continue
+            if child.getRoleName() == role and (name is None or child.name == name):
+                found.append(child)
+            found.extend(self.find_all(child, role, name))
+        return found
+
+    # What the window shows.
+    def counter(self):
+        return self.find_all(self.frame, "label")[0].name
+
+    def count_box(self):
+        return self.find(self.frame, "text")
+
+    def count_text(self):
+        return self.count_box().queryText().getText(0, -1)
+
+    def count_enabled(self):
+        return self.count_box().getState().contains(pyatspi.STATE_ENABLED)
+
+    def lines(self):
+        return [item.name for item in self.find(self.frame, "list")]
+
+    def focused(self):
+        for role in ("list", "push button", "text"):
+            node = self.find(self.frame, role)
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return role
+        return None
+
+    def alert(self):
+        return self.find(self.app, "alert")
+
+    # Input through the X server, at positions in the window's client area.
+    def click(self, x, y):
+        run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def click_button(self):
+        self.click(268, 260)
+
+    def click_count_box(self):
+        self.click(216, 26)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "20", text)
+
+    def key(self, *keys):
+        for key in keys:
+            run("xdotool", "key", key)
+
+    def screenshot(self, name, window=None):
+        window = window or self.window
+        path = os.path.join(ARTEFACTS, name)
+        run("import", "-window", "root", "-crop", frame_geometry(window), "+repage", path)
+        return path
+
+
+def window_property(window, name):
+    return run("xprop", "-id", window, name).split("=", 1)[-1].strip()
+
+
+def frame_geometry(window):
+    info = run("xwininfo", "-id", window)
+    x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+    y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+    left, right, top, bottom = (int(v) for v in window_property(window, "_NET_FRAME_EXTENTS").split(","))
+    return "%dx%d+%d+%d" % (width + left + right, height + top + bottom, x - left, y - top)
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+
+    def tearDown(self):
+        self.program.close()
+
+    def draws(self, count):
+        return len(self.program.lines())
+
+    def check_series(self, lines, highest):
+        self.assertEqual(len(lines), 11)
+        for index, line in enumerate(lines):
+            match = LINE.match(line)
+            self.assertTrue(match, line)
+            self.assertEqual(int(match.group(1)), 11 - index)
+            self.assertTrue(1 <= int(match.group(2)) <= highest, line)
+
+    def test_window_as_it_opens(self):
+        p = self.program
+        self.assertEqual(window_property(p.window, "_NET_WM_NAME"), '"%s"' % CAPTION)
+        self.assertEqual(window_property(p.window, "WM_CLASS"), '"%s", "%s"' % (os.path.basename(PROGRAM), TITLE))
+        self.assertIn("Icon (32 x 32)", run("xprop", "-id", p.window, "_NET_WM_ICON"))
+        self.assertEqual(frame_geometry(p.window), "537x364+351+223")
+        self.assertEqual(p.app.name, TITLE)
+        self.assertEqual(p.counter(), "11")
+        self.assertEqual(p.count_text(), "")
+        self.assertTrue(p.count_enabled())
+        self.assertEqual(p.lines(), [])
+        self.assertEqual(wait_for(p.focused, "the focus"), "list")
+        self.assertEqual(p.count_box().name, "Gültige Teilnehmerzahl:")
+        self.assertEqual(p.find(p.frame, "push button").name, "Zufallszahl erstellen")
+
+    def test_series_by_mouse(self):
+        p = self.program
+        p.click_count_box()
+        p.type("25")
+        wait_for(lambda: p.count_text() == "25", "the typed count")
+        for draw in range(1, 12):
+            p.click_button()
+            wait_for(lambda: len(p.lines()) == draw, "draw %d" % draw)
+            self.assertEqual(p.counter(), str(11 - draw))
+            if draw == 4:
+                p.screenshot("window-after-four-draws.png")
+        self.assertFalse(p.count_enabled())
+        self.check_series(p.lines(), 25)
+        p.click_button()
+        time.sleep(0.3)
+        self.assertEqual(len(p.lines()), 11)
+        self.assertEqual(p.counter(), "0")
+
+    def test_series_by_keyboard(self):
+        p = self.program
+        wait_for(lambda: p.focused() == "list", "the list's focus")
+        p.key("Tab")
+        wait_for(lambda: p.focused() == "push button", "the button's focus")
+        p.key("Tab")
+        wait_for(lambda: p.focused() == "text", "the count box's focus")
+        p.type("3")
+        p.key("Return")
+        time.sleep(0.2)
+        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
+        p.key("shift+Tab")
+        wait_for(lambda: p.focused() == "push button", "the button's focus")
+        for draw, key in enumerate(["space", "Return", "KP_Enter"] * 3 + ["space", "Return"], start=1):
+            p.key(key)
+            wait_for(lambda: len(p.lines()) == draw, "draw %d by %s" % (draw, key))
+        self.check_series(p.lines(), 3)
+        p.key("shift+Return", "ctrl+Return", "space")
+        time.sleep(0.3)
+        self.assertEqual(len(p.lines()), 11)
+        self.assertEqual(p.counter(), "0")
+        p.key("Tab")
+        wait_for(lambda: p.focused() == "list", "Tab past the locked count box")
+
+    def test_bad_count_reported_then_corrected(self):
+        p = self.program
+        p.click_count_box()
+        p.type("x")
+        wait_for(lambda: p.count_text() == "x", "the typed count")
+        p.click_button()
+        alert = wait_for(p.alert, "the failure report")
+        report = wait_for(lambda: p.find_window(TITLE), "the report's window").split()[0]
+        self.assertEqual(window_property(report, "_NET_WM_NAME"), '"%s"' % TITLE)
+        self.assertEqual(alert.name, TITLE)
+        self.assertEqual(p.find(alert, "text").queryText().getText(0, -1), "'x' ist kein gültiger Integerwert.")
+        self.assertEqual([b.name for b in p.find_all(alert, "push button")], ["OK"])
+        p.screenshot("failure-report.png", report)
+        p.click_button()  # blocked while the report is open
+        time.sleep(0.3)
+        self.assertEqual(len(p.find_all(p.app, "alert")), 1)
+        p.key("Return")
+        wait_for(lambda: p.alert() is None, "the report to close")
+        self.assertTrue(p.count_enabled())
+        self.assertEqual(p.count_text(), "x")
+        self.assertEqual(p.counter(), "11")
+        self.assertEqual(p.lines(), [])
+        p.click_count_box()
+        p.key("ctrl+a")
+        p.type("5")
+        p.click_button()
+        wait_for(lambda: len(p.lines()) == 1, "the first draw")
+        self.assertFalse(p.count_enabled())
+        self.assertEqual(p.counter(), "10")
+
+    def test_alt_f4_mid_series_exits_at_once(self):
+        p = self.program
+        p.click_count_box()
+        p.type("9")
+        for draw in range(1, 4):
+            p.click_button()
+            wait_for(lambda: len(p.lines()) == draw, "draw %d" % draw)
+        run("xdotool", "windowactivate", "--sync", p.window)
+        p.key("alt+F4")
+        self.assertEqual(p.process.wait(timeout=5), 0)
+
+
+def main():
+    global PROGRAM, ARTEFACTS
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if pyatspi is None:
+        missing.append("python3-pyatspi")
+    if not os.access(AT_SPI_BUS, os.X_OK):
+        missing.append("at-spi2-core")
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        missing.append("a D-Bus session (run under dbus-run-session)")
+    if missing:
+        sys.exit("e2e: missing " + ", ".join(missing))
+    os.makedirs(ARTEFACTS, exist_ok=True)
+    desktop = Desktop()
+    try:
+        desktop.start()
+        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    finally:
+        desktop.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

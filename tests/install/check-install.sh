@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder and checks what a desktop needs of it, then builds
+# the Debian package and checks its contents and computed dependencies.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+root="$stage/usr"
+id=de.auslosung.Auslosung
+for file in bin/Auslosung share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/32x32/apps/$id.xpm share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+desktop-file-validate "$root/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+grep -qx 'StartupWMClass=Auslosung' "$root/share/applications/$id.desktop"
+
+# The installed program starts and keeps running until it is closed.
+QT_QPA_PLATFORM=offscreen "$root/bin/Auslosung" &
+program=$!
+sleep 2
+kill -0 "$program" || { echo "the installed program did not keep running"; exit 1; }
+kill "$program"
+wait "$program" || true
+
+(cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
+package=$(ls "$stage"/package/auslosung_*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core; do
+    grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library"; exit 1; }
+done
+contents=$(dpkg-deb -c "$package")
+for file in ./usr/bin/Auslosung ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml; do
+    grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
+done
+echo "installed tree and package are complete"
