@@ -6,6 +6,7 @@
 #include "TListBox.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <cmath>
@@ -69,20 +70,28 @@ void TForm::Loaded(const PublishedMethods& methods)
 }
 
 // The definition gives the font in points at its own pixels per inch. Qt's device-independent
-// pixels already stand for 1/96 inch on every screen, so that pixel size is final.
+// pixels already stand for 1/96 inch on every screen, so that pixel size is final. Changing the
+// font costs every control a relayout, so a font that already has that size stays.
 void TForm::applyFont(int pixelsPerInch)
 {
     QFont designed = font();
-    designed.setPixelSize(static_cast<int>(std::lround(designed.pointSizeF() * pixelsPerInch / 72)));
+    const int pixelSize = static_cast<int>(std::lround(designed.pointSizeF() * pixelsPerInch / 72));
+    if (QFontInfo(designed).pixelSize() == pixelSize)
+        return;
+    designed.setPixelSize(pixelSize);
     setFont(designed);
 }
 
+// Setting a palette costs every control a repolish, so only a colour that differs is set.
 void TForm::applyColours()
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, systemColour(colours, storedValue(*this, "Color").toString()));
-    colours.setColor(
-        QPalette::WindowText, systemColour(colours, storedValue(*this, "FontColor").toString()));
+    const QColor window = systemColour(colours, storedValue(*this, "Color").toString());
+    const QColor text = systemColour(colours, storedValue(*this, "FontColor").toString());
+    if (colours.color(QPalette::Window) == window && colours.color(QPalette::WindowText) == text)
+        return;
+    colours.setColor(QPalette::Window, window);
+    colours.setColor(QPalette::WindowText, text);
     setPalette(colours);
 }
 

@@ -126,7 +126,7 @@ void DrawWindowTest::windowPlaceAndSize()
 void DrawWindowTest::designedFont()
 {
     TForm1 form;
-    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(form.font()).pixelSize(), 11);
     QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(form.fontMetrics().height(), 13);
     QCOMPARE(form.ListBoxGewinner->ItemHeight(), 13);
@@ -272,7 +272,7 @@ void DrawWindowTest::scalesToAnotherTextHeight()
 {
     FixtureForm<Ui::LargeFontForm> form;
     const int textHeight = form.fontMetrics().height();
-    QCOMPARE(form.font().pixelSize(), 16);
+    QCOMPARE(QFontInfo(form.font()).pixelSize(), 16);
     QVERIFY(textHeight != 13);
     const auto scale = [&](int value) { return qRound(value * textHeight / 13.0); };
 
