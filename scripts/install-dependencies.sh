@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     xvfb xauth openbox xdotool x11-utils imagemagick
-    dbus-daemon at-spi2-core python3 python3-pyatspi
+    dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
     desktop-file-utils appstream dpkg-dev
     libbenchmark-dev
     clang libclang-rt-14-dev

@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Whole-process measure: cold start of a program to its first drawn frame under Xvfb, and its
+peak resident memory, beside the same for a bare Qt reference, in alternation.
+
+Usage: startup.py PROGRAM REFERENCE [RUNS]
+
+The first frame is the first damage the X server reports inside the program's window after it
+is mapped (the DAMAGE extension, watched from a separate client). Peak memory is VmHWM from
+/proc, read once the frame is drawn and the program has idled for half a second.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.ext import damage
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+def measure(program, display_name):
+    """Seconds from the start of the process to its first drawn frame, and peak memory in KiB."""
+    connection = xdisplay.Display(display_name)
+    root = connection.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    connection.damage_query_version()
+    root.damage_create(damage.DamageReportRawRectangles)
+    connection.sync()
+
+    started = time.monotonic()
+    process = subprocess.Popen([program], env=dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb"),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = None
+    first_frame = None
+    deadline = started + 30
+    while first_frame is None:
+        if time.monotonic() > deadline:
+            process.kill()
+            raise RuntimeError("no frame from " + program)
+        if not connection.pending_events():
+            time.sleep(0.0005)
+            continue
+        event = connection.next_event()
+        if event.type == X.MapNotify and not event.override and window is None:
+            window = event.window.get_geometry()
+            window = (window.x, window.y, window.width, window.height)
+        elif window and event.type == connection.extension_event.DamageNotify:
+            x, y, width, height = window
+            area = event.area
+            if area.x < x + width and area.x + area.width > x and area.y < y + height and area.y + area.height > y:
+                first_frame = time.monotonic() - started
+    time.sleep(0.5)
+    with open("/proc/%d/status" % process.pid) as status:
+        peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    process.terminate()
+    process.wait(timeout=10)
+    connection.close()
+    return first_frame, peak
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    program, reference = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 15
+    server, display_name = start_xvfb()
+    try:
+        time.sleep(0.5)
+        results = {program: [], reference: []}
+        for _ in range(runs):
+            for name in (program, reference):
+                results[name].append(measure(name, display_name))
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+
+    def medians(name):
+        return (statistics.median(r[0] for r in results[name]), statistics.median(r[1] for r in results[name]))
+
+    frame, memory = medians(program)
+    reference_frame, reference_memory = medians(reference)
+    print("runs: %d each, alternating" % runs)
+    print("start-up to first frame: ratio %.3f  (%.1f ms; reference %.1f ms)"
+          % (frame / reference_frame, frame * 1e3, reference_frame * 1e3))
+    print("peak resident memory:    ratio %.3f  (%.1f MiB; reference %.1f MiB)"
+          % (memory / reference_memory, memory / 1024, reference_memory / 1024))
+
+
+if __name__ == "__main__":
+    main()
