@@ -36,8 +36,7 @@ protected:
 };
 
 // Creates a window and shows it until its first paint.
-template <typename Window>
-double secondsToFirstPaint()
+template <typename Window> double secondsToFirstPaint()
 {
     Window* window = nullptr;
     PaintWatcher watcher;
@@ -65,7 +64,8 @@ void compare(benchmark::State& state, const std::function<double()>& measured,
         referenceTotal += reference();
         state.SetIterationTime(seconds);
     }
-    state.counters["reference_us"] = benchmark::Counter(referenceTotal * 1e6 / double(state.iterations()));
+    state.counters["reference_us"]
+        = benchmark::Counter(referenceTotal * 1e6 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(measuredTotal / referenceTotal);
 }
 
@@ -113,7 +113,8 @@ private:
             const int count = window->count.text().toInt();
             window->count.setEnabled(false);
             const int r = int(QRandomGenerator::global()->bounded(count));
-            window->list.addItem(QStringLiteral("Ziehung ") + counter + QStringLiteral(": ") + QString::number(r + 1));
+            window->list.addItem(QStringLiteral("Ziehung ") + counter + QStringLiteral(": ")
+                + QString::number(r + 1));
             window->counter.setText(QString::number(counter.toInt() - 1));
             window->counter.adjustSize();
         });
@@ -129,14 +130,16 @@ private:
 void BM_Click(benchmark::State& state)
 {
     ClickSeries series;
-    compare(state, [&] { return series.drawForm(); }, [&] { return series.drawBare(); });
+    compare(
+        state, [&] { return series.drawForm(); }, [&] { return series.drawBare(); });
 }
 BENCHMARK(BM_Click)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Building and laying out the report for the longest count, without waiting for a person.
 void BM_FailureReportForTheLongestCount(benchmark::State& state)
 {
-    const QString message = u'\'' + QString(32767, u'9') + QStringLiteral("' ist kein gültiger Integerwert.");
+    const QString message
+        = u'\'' + QString(32767, u'9') + QStringLiteral("' ist kein gültiger Integerwert.");
     compare(
         state,
         [&] {
@@ -147,12 +150,16 @@ void BM_FailureReportForTheLongestCount(benchmark::State& state)
         },
         [&] {
             return secondsFor([&] {
-                QMessageBox box(QMessageBox::Critical, QStringLiteral("Auslosung"), message, QMessageBox::Ok);
+                QMessageBox box(
+                    QMessageBox::Critical, QStringLiteral("Auslosung"), message, QMessageBox::Ok);
                 box.adjustSize();
             });
         });
 }
-BENCHMARK(BM_FailureReportForTheLongestCount)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FailureReportForTheLongestCount)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 

@@ -21,6 +21,7 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     EditAnzahl->Enabled = false;
     const int r = Random(n);
 
-    ListBoxGewinner->Items.Add(QStringLiteral("Ziehung ") + counter + QStringLiteral(": ") + IntToStr(r + 1));
+    ListBoxGewinner->Items.Add(
+        QStringLiteral("Ziehung ") + counter + QStringLiteral(": ") + IntToStr(r + 1));
     LabelZiehung->Caption = IntToStr(a - 1);
 }

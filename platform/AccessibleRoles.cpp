@@ -19,7 +19,4 @@ QAccessibleInterface* accessibleRole(const QString& /*className*/, QObject* obje
 
 } // namespace
 
-void InstallAccessibleRoles()
-{
-    QAccessible::installFactory(accessibleRole);
-}
+void InstallAccessibleRoles() { QAccessible::installFactory(accessibleRole); }

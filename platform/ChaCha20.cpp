@@ -20,8 +20,8 @@ void quarterRound(ChaChaBlock& x, int a, int b, int c, int d)
 
 ChaChaBlock ChaCha20Block(const ChaChaKey& key, quint32 counter, const ChaChaNonce& nonce)
 {
-    const ChaChaBlock input { 0x61707865, 0x3320646e, 0x79622d32, 0x6b206574, key[0], key[1], key[2],
-        key[3], key[4], key[5], key[6], key[7], counter, nonce[0], nonce[1], nonce[2] };
+    const ChaChaBlock input { 0x61707865, 0x3320646e, 0x79622d32, 0x6b206574, key[0], key[1],
+        key[2], key[3], key[4], key[5], key[6], key[7], counter, nonce[0], nonce[1], nonce[2] };
     ChaChaBlock x = input;
     for (int round = 0; round < 10; ++round) {
         quarterRound(x, 0, 4, 8, 12);

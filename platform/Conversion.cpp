@@ -79,13 +79,11 @@ int StrToInt(const QString& text)
 {
     if (const auto value = parseInteger(text))
         return *value;
-    throw EConvertError(QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Integerwert"));
+    throw EConvertError(
+        QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Integerwert"));
 }
 
-QString IntToStr(int value)
-{
-    return QString::number(value);
-}
+QString IntToStr(int value) { return QString::number(value); }
 
 int CompareStr(const QString& left, const QString& right)
 {

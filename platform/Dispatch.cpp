@@ -12,6 +12,7 @@ void Dispatch(const std::function<void()>& handler) noexcept
         if (Application)
             Application->HandleException(std::current_exception());
         else
-            std::fputs("A failure escaped an event handler before the application existed.\n", stderr);
+            std::fputs(
+                "A failure escaped an event handler before the application existed.\n", stderr);
     }
 }

@@ -29,7 +29,8 @@ int DrawGenerator::Random(int range)
 {
     if (range <= 0)
         return 0;
-    return static_cast<int>(UniformBelow(static_cast<quint32>(range), [this] { return nextWord(); }));
+    return static_cast<int>(
+        UniformBelow(static_cast<quint32>(range), [this] { return nextWord(); }));
 }
 
 quint32 DrawGenerator::nextWord()

@@ -5,8 +5,7 @@
 
 // A value in [0, range) from a stream of uniform 32-bit words, every value exactly equally
 // likely: words below 2^32 mod range would favour the low residues, so they are drawn again.
-template <typename NextWord>
-quint32 UniformBelow(quint32 range, NextWord&& nextWord)
+template <typename NextWord> quint32 UniformBelow(quint32 range, NextWord&& nextWord)
 {
     const quint32 rejectBelow = (0u - range) % range;
     quint32 word = nextWord();

@@ -21,11 +21,13 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     // A message box has nothing to minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* icon = new QLabel;
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
 
     text_->setReadOnly(true);
@@ -64,7 +66,8 @@ void ErrorMessageBox::showWrapped()
     const int margins = 2 * static_cast<int>(std::ceil(text_->document()->documentMargin()))
         + static_cast<int>(std::ceil(metrics.averageCharWidth()));
     const int width = qMax(200, static_cast<int>(std::ceil(wrapped.width)) + margins);
-    const int fullHeight = static_cast<int>(std::ceil(wrapped.lines * metrics.lineSpacing())) + margins;
+    const int fullHeight
+        = static_cast<int>(std::ceil(wrapped.lines * metrics.lineSpacing())) + margins;
     const int height = qMin(fullHeight, screen.height() / 2);
     const int scrollBar = fullHeight > height ? text_->verticalScrollBar()->sizeHint().width() : 0;
     text_->setFixedSize(width + scrollBar, height);

@@ -3,8 +3,7 @@
 #include <functional>
 
 // A named value of a control that reads and writes like a field: `Label->Caption = text;`.
-template <typename T>
-class Property {
+template <typename T> class Property {
 public:
     Property(std::function<T()> get, std::function<void(const T&)> set)
         : get_(std::move(get))

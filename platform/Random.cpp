@@ -14,12 +14,6 @@ DrawGenerator& processGenerator()
 
 } // namespace
 
-void Randomize()
-{
-    processGenerator().Randomize();
-}
+void Randomize() { processGenerator().Randomize(); }
 
-int Random(int range)
-{
-    return processGenerator().Random(range);
-}
+int Random(int range) { return processGenerator().Random(range); }

@@ -28,8 +28,7 @@ public:
     void Initialize();
     // Creates a form owned by the application; the first one created is the main form.
     // If creation fails, reference is left null and the failure propagates.
-    template <typename Form>
-    void CreateForm(Form*& reference);
+    template <typename Form> void CreateForm(Form*& reference);
     void Run();
 
     const QString& Title() const { return title_; }
@@ -50,8 +49,7 @@ private:
 
 extern TApplication* Application;
 
-template <typename Form>
-void TApplication::CreateForm(Form*& reference)
+template <typename Form> void TApplication::CreateForm(Form*& reference)
 {
     reference = nullptr;
     auto form = std::make_unique<Form>();

@@ -46,7 +46,8 @@ int mulDiv(int value, int numerator, int denominator)
 QRect scaled(const QRect& rect, int numerator, int denominator)
 {
     return { mulDiv(rect.x(), numerator, denominator), mulDiv(rect.y(), numerator, denominator),
-        mulDiv(rect.width(), numerator, denominator), mulDiv(rect.height(), numerator, denominator) };
+        mulDiv(rect.width(), numerator, denominator),
+        mulDiv(rect.height(), numerator, denominator) };
 }
 
 } // namespace

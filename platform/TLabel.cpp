@@ -11,7 +11,4 @@ TLabel::TLabel(QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-void TLabel::AutoSize()
-{
-    resize(sizeHint());
-}
+void TLabel::AutoSize() { resize(sizeHint()); }

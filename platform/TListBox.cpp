@@ -36,10 +36,7 @@ TListBox::TListBox(QWidget* parent)
     setItemDelegate(new FixedHeightDelegate(*this));
 }
 
-int TListBox::ItemHeight() const
-{
-    return itemHeight_;
-}
+int TListBox::ItemHeight() const { return itemHeight_; }
 
 void TListBox::SetItemHeight(int height)
 {

@@ -7,17 +7,8 @@ TStrings::TStrings(QListWidget& list)
 {
 }
 
-void TStrings::Add(const QString& line)
-{
-    list_.addItem(line);
-}
+void TStrings::Add(const QString& line) { list_.addItem(line); }
 
-int TStrings::Count() const
-{
-    return list_.count();
-}
+int TStrings::Count() const { return list_.count(); }
 
-QString TStrings::operator[](int index) const
-{
-    return list_.item(index)->text();
-}
+QString TStrings::operator[](int index) const { return list_.item(index)->text(); }

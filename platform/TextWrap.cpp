@@ -14,8 +14,9 @@ public:
 
     qreal of(QStringView character)
     {
-        const char32_t key = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                   : character[0].unicode();
+        const char32_t key = character.size() == 2
+            ? QChar::surrogateToUcs4(character[0], character[1])
+            : character[0].unicode();
         auto known = cache_.constFind(key);
         if (known == cache_.constEnd())
             known = cache_.insert(key, metrics_.horizontalAdvance(character.toString()));
@@ -29,7 +30,8 @@ private:
 
 qsizetype characterLength(QStringView text, qsizetype at)
 {
-    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
 }
 
 void wrapParagraph(QStringView paragraph, Advances& advances, qreal maxWidth, WrappedText& wrapped)

@@ -13,7 +13,8 @@ bool hasStopIcon(const ErrorMessageBox& box)
 {
     QStyle& style = *box.style();
     const int size = style.pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QImage stop = style.standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(size).toImage();
+    const QImage stop
+        = style.standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(size).toImage();
     for (const QLabel* label : box.findChildren<QLabel*>())
         if (!label->pixmap().isNull() && label->pixmap().toImage() == stop)
             return true;
@@ -44,10 +45,7 @@ ReportAnswerer::ReportAnswerer(std::function<void(ErrorMessageBox&)> answer)
     timer_.start(0);
 }
 
-void pressOk(ErrorMessageBox& box)
-{
-    QTest::keyClick(&box, Qt::Key_Return);
-}
+void pressOk(ErrorMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }
 
 QString conversionReport(const QString& text)
 {

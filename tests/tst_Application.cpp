@@ -44,15 +44,33 @@ void ApplicationTest::titleFromExecutableName_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("DRAW.EXE") << "DRAW.EXE" << "C" << "Draw";
-    QTest::newRow("directories with dots") << "/opt/v1.2/bin.d/AUSLOSUNG.EXE" << "C" << "Auslosung";
-    QTest::newRow("no dot") << "/usr/bin/AUSLOSUNG" << "C" << "Auslosung";
-    QTest::newRow("several dots") << "Gewinn.Spiel.exe" << "C" << "Gewinn";
-    QTest::newRow("first character kept") << "auslosung" << "C" << "auslosung";
-    QTest::newRow("non-ASCII") << "/tmp/ÜBERRASCHUNG.EXE" << "C" << "Überraschung";
-    QTest::newRow("leading dot") << ".versteckt" << "C" << "";
-    QTest::newRow("Turkish locale, dotted capital I") << "TITEL.EXE" << "tr_TR" << "Titel";
-    QTest::newRow("German locale, sharp s") << "STRASSE" << "de_DE" << "Strasse";
+    QTest::newRow("DRAW.EXE") << "DRAW.EXE"
+                              << "C"
+                              << "Draw";
+    QTest::newRow("directories with dots") << "/opt/v1.2/bin.d/AUSLOSUNG.EXE"
+                                           << "C"
+                                           << "Auslosung";
+    QTest::newRow("no dot") << "/usr/bin/AUSLOSUNG"
+                            << "C"
+                            << "Auslosung";
+    QTest::newRow("several dots") << "Gewinn.Spiel.exe"
+                                  << "C"
+                                  << "Gewinn";
+    QTest::newRow("first character kept") << "auslosung"
+                                          << "C"
+                                          << "auslosung";
+    QTest::newRow("non-ASCII") << "/tmp/ÜBERRASCHUNG.EXE"
+                               << "C"
+                               << "Überraschung";
+    QTest::newRow("leading dot") << ".versteckt"
+                                 << "C"
+                                 << "";
+    QTest::newRow("Turkish locale, dotted capital I") << "TITEL.EXE"
+                                                      << "tr_TR"
+                                                      << "Titel";
+    QTest::newRow("German locale, sharp s") << "STRASSE"
+                                            << "de_DE"
+                                            << "Strasse";
 }
 
 void ApplicationTest::titleFromExecutableName()
@@ -72,16 +90,26 @@ void ApplicationTest::fullStopRule_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("reported");
 
-    QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
-    QTest::newRow("non-ASCII letter") << "Prüfung ü" << "Prüfung ü.";
-    QTest::newRow("apostrophe sorts before the stop") << "'x'" << "'x'";
-    QTest::newRow("slash sorts after the stop") << "a/" << "a/.";
-    QTest::newRow("full stop") << "Ende." << "Ende.";
-    QTest::newRow("exclamation mark") << "Achtung!" << "Achtung!";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "abc"
+                            << "abc.";
+    QTest::newRow("digit") << "Fehler 7"
+                           << "Fehler 7.";
+    QTest::newRow("non-ASCII letter") << "Prüfung ü"
+                                      << "Prüfung ü.";
+    QTest::newRow("apostrophe sorts before the stop") << "'x'"
+                                                      << "'x'";
+    QTest::newRow("slash sorts after the stop") << "a/"
+                                                << "a/.";
+    QTest::newRow("full stop") << "Ende."
+                               << "Ende.";
+    QTest::newRow("exclamation mark") << "Achtung!"
+                                      << "Achtung!";
+    QTest::newRow("hyphen") << "a-"
+                            << "a-";
+    QTest::newRow("blank") << "a "
+                           << "a ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ApplicationTest::fullStopRule()
@@ -144,9 +172,12 @@ void ApplicationTest::failuresOutsideTheExceptionFamily_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("standard exception")
-        << std::function<void()>([] { throw std::runtime_error("Speicher voll"); }) << "Speicher voll.";
-    QTest::newRow("unknown throw") << std::function<void()>([] { throw 42; }) << "Unbekannter Fehler.";
-    QTest::newRow("empty message") << std::function<void()>([] { throw Exception(QString()); }) << "";
+        << std::function<void()>([] { throw std::runtime_error("Speicher voll"); })
+        << "Speicher voll.";
+    QTest::newRow("unknown throw")
+        << std::function<void()>([] { throw 42; }) << "Unbekannter Fehler.";
+    QTest::newRow("empty message")
+        << std::function<void()>([] { throw Exception(QString()); }) << "";
 }
 
 void ApplicationTest::failuresOutsideTheExceptionFamily()
@@ -223,8 +254,10 @@ void ApplicationTest::showCommands_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<Qt::WindowStates>("state");
 
-    QTest::newRow("SW_SHOWMAXIMIZED") << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("SW_SHOWMINNOACTIVE") << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("SW_SHOWMAXIMIZED")
+        << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("SW_SHOWMINNOACTIVE")
+        << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
     QTest::newRow("SW_SHOWDEFAULT") << ShowCommand::Default << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
@@ -238,7 +271,8 @@ void ApplicationTest::showCommands()
     ShowWindowAs(window, command);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowState(), state);
-    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating), command == ShowCommand::MinimizedNoActivate);
+    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating),
+        command == ShowCommand::MinimizedNoActivate);
     QCOMPARE(StartupShowCommand(), ShowCommand::Default);
 }
 
@@ -276,8 +310,10 @@ void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(errors.endsWith(QStringLiteral("\nStartfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"))
-            || errors == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
+    QVERIFY2(errors.endsWith(
+                 QStringLiteral("\nStartfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"))
+            || errors
+                == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
         qPrintable(errors));
 }
 

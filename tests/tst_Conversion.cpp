@@ -27,7 +27,8 @@ void ConversionTest::strToInt_data()
     QTest::newRow("plain") << "37" << std::optional(37);
     QTest::newRow("zero") << "0" << std::optional(0);
     QTest::newRow("leading zeros") << "007" << std::optional(7);
-    QTest::newRow("many leading zeros") << "000000000000000000002147483647" << std::optional(2147483647);
+    QTest::newRow("many leading zeros")
+        << "000000000000000000002147483647" << std::optional(2147483647);
     QTest::newRow("largest") << "2147483647" << std::optional(2147483647);
     QTest::newRow("one above largest") << "2147483648" << fails;
     QTest::newRow("smallest") << "-2147483648" << std::optional(-2147483647 - 1);

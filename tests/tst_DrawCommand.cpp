@@ -11,7 +11,8 @@ namespace {
 // The participant number of a result line "Ziehung <draw>: <number>", or -1 if malformed.
 int participantOf(const QString& line, const QString& draw)
 {
-    static const QRegularExpression format(QStringLiteral("^Ziehung (0|[1-9][0-9]*): (-?[1-9][0-9]*)$"));
+    static const QRegularExpression format(
+        QStringLiteral("^Ziehung (0|[1-9][0-9]*): (-?[1-9][0-9]*)$"));
     const auto match = format.match(line);
     if (!match.hasMatch() || match.captured(1) != draw)
         return -1;
@@ -43,12 +44,18 @@ void DrawCommandTest::clickIsIgnored_data()
     QTest::addColumn<QString>("counter");
     QTest::addColumn<QString>("count");
 
-    QTest::newRow("waiting for a count") << "11" << "";
-    QTest::newRow("last draw, no count") << "1" << "";
-    QTest::newRow("finished") << "0" << "5";
-    QTest::newRow("counter below zero") << "-1" << "5";
-    QTest::newRow("counter empty") << "" << "5";
-    QTest::newRow("finished, bad count") << "0" << "abc";
+    QTest::newRow("waiting for a count") << "11"
+                                         << "";
+    QTest::newRow("last draw, no count") << "1"
+                                         << "";
+    QTest::newRow("finished") << "0"
+                              << "5";
+    QTest::newRow("counter below zero") << "-1"
+                                        << "5";
+    QTest::newRow("counter empty") << ""
+                                   << "5";
+    QTest::newRow("finished, bad count") << "0"
+                                         << "abc";
 }
 
 void DrawCommandTest::clickIsIgnored()
@@ -94,7 +101,8 @@ void DrawCommandTest::firstDrawLocksTheCount()
         fresh.EditAnzahl->Text = count;
         fresh.Button1Click(fresh.Button1);
         const int participant = participantOf(fresh.ListBoxGewinner->Items[0], "11");
-        QVERIFY2(participant >= 1 && participant <= highest, qPrintable(fresh.ListBoxGewinner->Items[0]));
+        QVERIFY2(participant >= 1 && participant <= highest,
+            qPrintable(fresh.ListBoxGewinner->Items[0]));
         QCOMPARE(QString(fresh.LabelZiehung->Caption), QStringLiteral("10"));
         QVERIFY(!fresh.EditAnzahl->Enabled);
         QCOMPARE(QString(fresh.EditAnzahl->Text), count);
@@ -111,8 +119,10 @@ void DrawCommandTest::seriesOfElevenDrawsThenNothing()
     for (int draw = 11; draw >= 1; --draw) {
         form.Button1Click(form.Button1);
         QCOMPARE(form.ListBoxGewinner->Items.Count(), 12 - draw);
-        const int participant = participantOf(form.ListBoxGewinner->Items[11 - draw], IntToStr(draw));
-        QVERIFY2(participant >= 1 && participant <= 3, qPrintable(form.ListBoxGewinner->Items[11 - draw]));
+        const int participant
+            = participantOf(form.ListBoxGewinner->Items[11 - draw], IntToStr(draw));
+        QVERIFY2(participant >= 1 && participant <= 3,
+            qPrintable(form.ListBoxGewinner->Items[11 - draw]));
         QCOMPARE(QString(form.LabelZiehung->Caption), IntToStr(draw - 1));
         drawn << participant;
     }

@@ -99,9 +99,12 @@ void DrawGeneratorTest::uniformBelowRejectsTheUnevenRemainder_data()
     QTest::addColumn<quint32>("value");
 
     // 2^32 mod 10^9 = 294967296: below that, a word would give some values five chances.
-    QTest::newRow("1e9, last rejected word") << 1'000'000'000u << std::vector<quint32> { 294967295u, 294967303u } << 294967303u;
-    QTest::newRow("1e9, first accepted word") << 1'000'000'000u << std::vector<quint32> { 294967296u } << 294967296u;
-    QTest::newRow("1e9, highest word") << 1'000'000'000u << std::vector<quint32> { 0xffffffffu } << 294967295u;
+    QTest::newRow("1e9, last rejected word")
+        << 1'000'000'000u << std::vector<quint32> { 294967295u, 294967303u } << 294967303u;
+    QTest::newRow("1e9, first accepted word")
+        << 1'000'000'000u << std::vector<quint32> { 294967296u } << 294967296u;
+    QTest::newRow("1e9, highest word")
+        << 1'000'000'000u << std::vector<quint32> { 0xffffffffu } << 294967295u;
     // 2^32 mod 7 = 4.
     QTest::newRow("7, four rejected words") << 7u << std::vector<quint32> { 0, 1, 2, 3, 4 } << 4u;
     QTest::newRow("7, highest word") << 7u << std::vector<quint32> { 0xffffffffu } << 3u;
@@ -118,7 +121,8 @@ void DrawGeneratorTest::uniformBelowRejectsTheUnevenRemainder()
 
     // Past the scripted words, the highest word: it is never rejected, and `used` shows it.
     std::size_t used = 0;
-    const quint32 drawn = UniformBelow(range, [&] { return used < words.size() ? words[used++] : (++used, 0xffffffffu); });
+    const quint32 drawn = UniformBelow(
+        range, [&] { return used < words.size() ? words[used++] : (++used, 0xffffffffu); });
     QCOMPARE(drawn, value);
     QCOMPARE(used, words.size());
 }
@@ -145,7 +149,8 @@ void DrawGeneratorTest::drawsAreUniform()
     const PinnedClock pinnedClock;
     const SteppingClock steppingClock;
     FixedEntropy entropy(1);
-    DrawGenerator generator(pinned ? static_cast<const Clock&>(pinnedClock) : steppingClock, entropy);
+    DrawGenerator generator(
+        pinned ? static_cast<const Clock&>(pinnedClock) : steppingClock, entropy);
 
     std::vector<int> counts(static_cast<std::size_t>(buckets));
     for (int draw = 0; draw < 2000 * buckets; ++draw) {

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename Definition>
-class FixtureForm : public TForm {
+template <typename Definition> class FixtureForm : public TForm {
 public:
     FixtureForm()
     {
@@ -166,10 +165,14 @@ void DrawWindowTest::keysThatDraw_data()
     const Qt::KeyboardModifiers none;
     QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space) << none << 1;
     QTest::newRow("Return on the button") << "Button1" << int(Qt::Key_Return) << none << 1;
-    QTest::newRow("keypad Enter on the button") << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
-    QTest::newRow("Shift+Return on the button") << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
-    QTest::newRow("Ctrl+Return on the button") << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-    QTest::newRow("Alt+Return on the button") << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+    QTest::newRow("keypad Enter on the button")
+        << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Shift+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
     QTest::newRow("a letter on the button") << "Button1" << int(Qt::Key_Z) << none << 0;
     QTest::newRow("Return in the count box") << "EditAnzahl" << int(Qt::Key_Return) << none << 0;
     QTest::newRow("Return in the list") << "ListBoxGewinner" << int(Qt::Key_Return) << none << 0;
@@ -258,7 +261,8 @@ void DrawWindowTest::nothingClippedOrOverlapping()
             QVERIFY2(widget == other || !widget->geometry().intersects(other->geometry()),
                 qPrintable(widget->objectName() + u' ' + other->objectName()));
     }
-    QVERIFY(form.Button1->fontMetrics().horizontalAdvance(form.Button1->text()) < form.Button1->width() - 16);
+    QVERIFY(form.Button1->fontMetrics().horizontalAdvance(form.Button1->text())
+        < form.Button1->width() - 16);
     QVERIFY(form.EditAnzahl->height() >= form.EditAnzahl->minimumSizeHint().height());
 
     // At any device pixel ratio the window renders at its designed size in logical pixels.

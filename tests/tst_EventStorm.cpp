@@ -11,10 +11,11 @@
 
 namespace {
 
-const QStringList typedTexts { "1", "7", "42", "0", "a", "Z", " ", "+", "-", "$", "x", "0x1F", "$FF",
-    "-3", "2147483648", "\t" };
-const QStringList pastedTexts { QString(40000, u'9'), "12\n34", QStringLiteral("\u00fc"), QStringLiteral("\u0007\u001b"),
-    QStringLiteral("\u200f5"), QStringLiteral("\U0001F600"), " 17", "17 ", "%s", "" };
+const QStringList typedTexts { "1", "7", "42", "0", "a", "Z", " ", "+", "-", "$", "x", "0x1F",
+    "$FF", "-3", "2147483648", "\t" };
+const QStringList pastedTexts { QString(40000, u'9'), "12\n34", QStringLiteral("\u00fc"),
+    QStringLiteral("\u0007\u001b"), QStringLiteral("\u200f5"), QStringLiteral("\U0001F600"), " 17",
+    "17 ", "%s", "" };
 
 // One random input event, as the operator's keyboard and mouse could send it.
 class Storm {
@@ -74,7 +75,10 @@ private:
         return QApplication::focusWidget() ? QApplication::focusWidget() : &form;
     }
 
-    int pick(qsizetype bound) { return std::uniform_int_distribution<int>(0, int(bound) - 1)(random_); }
+    int pick(qsizetype bound)
+    {
+        return std::uniform_int_distribution<int>(0, int(bound) - 1)(random_);
+    }
 
     std::mt19937 random_;
 };

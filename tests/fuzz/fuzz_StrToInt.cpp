@@ -21,7 +21,8 @@ std::optional<int> referenceValue(const QString& text)
         return std::nullopt;
     const bool negative = match.captured(1) == u"-";
     if (match.hasCaptured(2)) {
-        const auto pattern = static_cast<std::uint32_t>(std::stoul(match.captured(2).toStdString(), nullptr, 16));
+        const auto pattern
+            = static_cast<std::uint32_t>(std::stoul(match.captured(2).toStdString(), nullptr, 16));
         return static_cast<int>(negative ? 0u - pattern : pattern);
     }
     QString digits = match.captured(3);
@@ -43,7 +44,8 @@ QString textFrom(const std::uint8_t* data, std::size_t size)
     if (size == 0)
         return {};
     if (data[0] % 2 == 0)
-        return QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     QString text;
     for (std::size_t i = 1; i + 1 < size; i += 2)
         text += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
@@ -61,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!expected || *expected != value)
             std::abort();
     } catch (const EConvertError& error) {
-        if (expected || error.Message() != u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert"))
+        if (expected
+            || error.Message() != u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert"))
             std::abort();
     }
     return 0;
