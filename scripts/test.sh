@@ -8,8 +8,18 @@ scripts/install-dependencies.sh
 
 export QT_QPA_PLATFORM=offscreen
 status=0
+passed=0
+failed=0
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
 run_ctest() {
-    ctest --test-dir "$1" --output-on-failure --timeout 600 || status=1
+    ctest --test-dir "$1" --output-on-failure --timeout 600 | tee "$summary" || status=1
+    local counts
+    counts=$(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$summary")
+    [ -n "$counts" ] || { status=1; return; }
+    read -r failures total <<<"$counts"
+    passed=$((passed + total - failures))
+    failed=$((failed + failures))
 }
 
 echo "=== Build and test"
@@ -25,4 +35,6 @@ CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG
     -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 run_ctest build-fuzz
 
+echo "total: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || status=1
 exit $status
