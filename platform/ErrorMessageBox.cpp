@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     : message_(text)
     , text_(new QPlainTextEdit)

@@ -93,20 +93,17 @@ void DrawCommandTest::firstDrawLocksTheCount()
 {
     QFETCH(QString, count);
     QFETCH(int, highest);
-    TForm1 form;
-    form.EditAnzahl->Text = count;
-
     for (int attempt = 0; attempt < 50; ++attempt) {
-        TForm1 fresh;
-        fresh.EditAnzahl->Text = count;
-        fresh.Button1Click(fresh.Button1);
-        const int participant = participantOf(fresh.ListBoxGewinner->Items[0], "11");
-        QVERIFY2(participant >= 1 && participant <= highest,
-            qPrintable(fresh.ListBoxGewinner->Items[0]));
-        QCOMPARE(QString(fresh.LabelZiehung->Caption), QStringLiteral("10"));
-        QVERIFY(!fresh.EditAnzahl->Enabled);
-        QCOMPARE(QString(fresh.EditAnzahl->Text), count);
-        QCOMPARE(fresh.ListBoxGewinner->Items.Count(), 1);
+        TForm1 form;
+        form.EditAnzahl->Text = count;
+        form.Button1Click(form.Button1);
+        const int participant = participantOf(form.ListBoxGewinner->Items[0], "11");
+        QVERIFY2(
+            participant >= 1 && participant <= highest, qPrintable(form.ListBoxGewinner->Items[0]));
+        QCOMPARE(QString(form.LabelZiehung->Caption), QStringLiteral("10"));
+        QVERIFY(!form.EditAnzahl->Enabled);
+        QCOMPARE(QString(form.EditAnzahl->Text), count);
+        QCOMPARE(form.ListBoxGewinner->Items.Count(), 1);
     }
 }
 
