@@ -5,31 +5,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <random>
+#include <string>
 
 namespace {
 
 void BM_StrToInt_Count(benchmark::State& state)
 {
-    const QString count = QStringLiteral("250");
+    const String count = u"250";
     for (auto _ : state)
         benchmark::DoNotOptimize(StrToInt(count));
 }
 BENCHMARK(BM_StrToInt_Count);
 
-// Reference: Qt's own conversion of the same text.
-void BM_Reference_QStringToInt_Count(benchmark::State& state)
+// Reference: the standard library's conversion of the same text, in 8-bit characters.
+void BM_Reference_FromChars_Count(benchmark::State& state)
 {
-    const QString count = QStringLiteral("250");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(count.toInt());
+    const std::string count = "250";
+    for (auto _ : state) {
+        int value = 0;
+        std::from_chars(count.data(), count.data() + count.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
 }
-BENCHMARK(BM_Reference_QStringToInt_Count);
+BENCHMARK(BM_Reference_FromChars_Count);
 
 // The failure path for the longest text the count box takes, message included.
 void BM_StrToInt_LongestBadText(benchmark::State& state)
 {
-    const QString text(32767, u'W');
+    const String text(32767, u'W');
     for (auto _ : state) {
         try {
             StrToInt(text);

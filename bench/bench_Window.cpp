@@ -98,7 +98,7 @@ private:
     void restart()
     {
         form_ = std::make_unique<TForm1>();
-        form_->EditAnzahl->Text = QStringLiteral("250");
+        form_->EditAnzahl->setText(QStringLiteral("250"));
         draws_ = 0;
     }
 

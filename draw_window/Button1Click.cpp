@@ -7,11 +7,11 @@
 // to 0; the count box is locked by the first draw.
 void TForm1::Button1Click(TObject* /*Sender*/)
 {
-    const QString counter = LabelZiehung->Caption;
-    if (CompareStr(counter, QStringLiteral("1")) < 0)
+    const String counter = LabelZiehung->Caption;
+    if (CompareStr(counter, u"1") < 0)
         return;
-    const QString count = EditAnzahl->Text;
-    if (count.isEmpty())
+    const String count = EditAnzahl->Text;
+    if (count.empty())
         return;
 
     const int a = StrToInt(counter);
@@ -21,7 +21,6 @@ void TForm1::Button1Click(TObject* /*Sender*/)
     EditAnzahl->Enabled = false;
     const int r = Random(n);
 
-    ListBoxGewinner->Items.Add(
-        QStringLiteral("Ziehung ") + counter + QStringLiteral(": ") + IntToStr(r + 1));
+    ListBoxGewinner->Items.Add(u"Ziehung " + counter + u": " + IntToStr(r + 1));
     LabelZiehung->Caption = IntToStr(a - 1);
 }

@@ -14,6 +14,5 @@ TForm1::TForm1(QWidget* parent)
     LabelZiehung = definition.LabelZiehung;
     Label1 = definition.Label1;
     EditAnzahl = definition.EditAnzahl;
-    Loaded(
-        { { QStringLiteral("Button1Click"), [this](TObject* sender) { Button1Click(sender); } } });
+    Loaded({ { u"Button1Click", [this](TObject* sender) { Button1Click(sender); } } });
 }

@@ -9,6 +9,8 @@
 // The draw window: the participant count, the draw button, the list of winners and the
 // number of the next draw.
 class TForm1 : public TForm {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need, where missing.
+# Installs the Debian 12 packages that are missing, for one purpose:
+#   run   building and running the program (the default)
+#   test  everything the test command needs as well
 set -euo pipefail
+purpose=${1:-run}
 
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
-    xvfb xauth openbox xdotool x11-utils imagemagick
-    dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
-    desktop-file-utils appstream dpkg-dev
-    libbenchmark-dev
-    clang libclang-rt-14-dev
-    locales
 )
-locales=(de_DE tr_TR)
+locales=()
+case "$purpose" in
+run) ;;
+test)
+    packages+=(
+        libgtest-dev
+        xvfb xauth openbox xdotool x11-utils imagemagick
+        dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
+        desktop-file-utils appstream dpkg-dev
+        libbenchmark-dev
+        clang libclang-rt-14-dev
+        locales
+    )
+    # The tests also run under these locales.
+    locales=(de_DE tr_TR)
+    ;;
+*)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,7 +48,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The tests also run under these locales.
 for locale in "${locales[@]}"; do
     if ! locale -a | grep -qix "$locale.utf8"; then
         echo "Generating the locale $locale.UTF-8"

@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer, and a short fuzzing run of the integer conversion.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-dependencies.sh
+scripts/install-dependencies.sh test
 
 export QT_QPA_PLATFORM=offscreen
 status=0
@@ -23,15 +23,15 @@ run_ctest() {
 }
 
 echo "=== Build and test"
-scripts/build.sh build
+scripts/build.sh build -DAUSLOSUNG_WERROR=ON
 run_ctest build
 
 echo "=== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-sanitize -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF
+scripts/build.sh build-sanitize -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF
 run_ctest build-sanitize
 
 echo "=== Fuzz StrToInt (${FUZZ_SECONDS:-60} s)"
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG_BENCHMARKS=OFF \
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG_BENCHMARKS=OFF \
     -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 run_ctest build-fuzz
 

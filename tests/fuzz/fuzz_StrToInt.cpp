@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = textFrom(data, size);
     const std::optional<int> expected = referenceValue(text);
     try {
-        const int value = StrToInt(text);
+        const int value = StrToInt(text.toStdU16String());
         if (!expected || *expected != value)
             std::abort();
     } catch (const EConvertError& error) {
         if (expected
-            || error.Message() != u'\'' + text + QStringLiteral("' ist kein gültiger Integerwert"))
+            || error.Message() != u"'" + text.toStdU16String() + u"' ist kein gültiger Integerwert")
             std::abort();
     }
     return 0;

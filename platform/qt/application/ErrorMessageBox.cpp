@@ -1,0 +1,92 @@
+#include "ErrorMessageBox.h"
+
+#include "TextWrap.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
+    : message_(text)
+    , text_(new QPlainTextEdit(this))
+{
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    // A message box has nothing to minimise or maximise.
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFocusPolicy(Qt::NoFocus);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->viewport()->setAutoFillBackground(false);
+    text_->setAccessibleName(message_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* message = new QHBoxLayout;
+    message->addWidget(icon);
+    message->addWidget(text_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(message);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    showWrapped();
+}
+
+// As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
+// most half the screen, with a scroll bar for the rest.
+void ErrorMessageBox::showWrapped()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QFontMetricsF metrics(text_->font());
+    const WrappedText wrapped = WrapToWidth(message_, metrics, screen.width() / 2.0);
+    text_->setPlainText(wrapped.text);
+
+    // A character's width of slack beyond the document's margins, for the cursor and rounding.
+    const int margins = 2 * static_cast<int>(std::ceil(text_->document()->documentMargin()))
+        + static_cast<int>(std::ceil(metrics.averageCharWidth()));
+    const int width = qMax(200, static_cast<int>(std::ceil(wrapped.width)) + margins);
+    const int fullHeight
+        = static_cast<int>(std::ceil(wrapped.lines * metrics.lineSpacing())) + margins;
+    const int height = qMin(fullHeight, screen.height() / 2);
+    const int scrollBar = fullHeight > height ? text_->verticalScrollBar()->sizeHint().width() : 0;
+    text_->setFixedSize(width + scrollBar, height);
+}
+
+void ErrorMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void ShowErrorMessage(const QString& caption, const QString& text)
+{
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    ErrorMessageBox box(caption, text);
+    box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
+}

@@ -1,0 +1,102 @@
+#include "TApplication.h"
+
+#include "AccessibleRoles.h"
+#include "ApplicationTexts.h"
+#include "Dispatch.h"
+#include "ErrorMessageBox.h"
+#include "FailureMessage.h"
+#include "QtString.h"
+#include "ShowCommand.h"
+
+#include <QIcon>
+
+#include <cstdio>
+
+TApplication* Application = nullptr;
+void (*InitProc)() = nullptr;
+
+namespace {
+
+void reportToTheApplication(std::exception_ptr failure) noexcept
+{
+    Application->HandleException(failure);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv)
+    , title_(ApplicationTitle(FromQString(QApplication::applicationFilePath())))
+{
+    // Names the program to the desktop (WM_CLASS); no display name, which Qt would append to
+    // every window caption.
+    QApplication::setApplicationName(ToQString(title_));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
+    InstallAccessibleRoles();
+    Application = this;
+    SetFailureSink(reportToTheApplication);
+}
+
+TApplication::~TApplication()
+{
+    SetFailureSink(nullptr);
+    mainForm_ = nullptr;
+    while (!forms_.empty()) {
+        forms_.back().forgetReference();
+        forms_.pop_back();
+    }
+    Application = nullptr;
+}
+
+int TApplication::Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
+{
+    TApplication application(argc, argv);
+    try {
+        mainBlock();
+        return application.exitCode_;
+    } catch (...) {
+        const String message = FailureMessage(std::current_exception()).value_or(String());
+        std::fprintf(stderr, "%s: %s\n", ToUtf8(application.Title()).c_str(),
+            ToUtf8(ReportedMessage(message)).c_str());
+        return 1;
+    }
+}
+
+void TApplication::Initialize()
+{
+    if (InitProc)
+        InitProc();
+}
+
+void TApplication::addForm(OwnedForm owned)
+{
+    TForm* form = owned.form.get();
+    forms_.push_back(std::move(owned));
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    ShowWindowAs(*mainForm_, StartupShowCommand());
+    exitCode_ = QApplication::exec();
+}
+
+void TApplication::HandleException(std::exception_ptr failure) noexcept
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    try {
+        if (const auto message = FailureMessage(failure))
+            ShowException(*message);
+    } catch (...) {
+        std::fputs("The failure report itself failed.\n", stderr);
+    }
+}
+
+void TApplication::ShowException(const String& message)
+{
+    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)));
+}

@@ -1,0 +1,66 @@
+#include "TListBox.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr char itemHeightName[] = "ItemHeight";
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit FixedHeightDelegate(TListBox& list)
+        : QStyledItemDelegate(&list)
+        , list_(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight() };
+    }
+
+private:
+    const TListBox& list_;
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget* parent)
+    : QListWidget(parent)
+    , Items(*this)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedHeightDelegate(*this));
+}
+
+int TListBox::ItemHeight() const { return itemHeight_; }
+
+void TListBox::SetItemHeight(int height)
+{
+    itemHeight_ = height;
+    doItemsLayout();
+}
+
+void TListBox::ChangeScale(int numerator, int denominator)
+{
+    ScaleGeometry(*this, numerator, denominator);
+    SetItemHeight(MulDiv(itemHeight_, numerator, denominator));
+}
+
+void TListBox::Loaded(const PublishedMethods& /*methods*/) { }
+
+// The window definition stores the line height as a dynamic property, set before Loaded.
+bool TListBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == itemHeightName)
+        SetItemHeight(property(itemHeightName).toInt());
+    return QListWidget::event(event);
+}
+
+#include "TListBox.moc"

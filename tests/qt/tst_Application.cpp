@@ -1,0 +1,263 @@
+#include "TestMain.h"
+
+#include "Dispatch.h"
+#include "Exceptions.h"
+#include "QtString.h"
+#include "ReportAnswerer.h"
+#include "ShowCommand.h"
+#include "TForm1.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <stdexcept>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleOfThisProgram();
+    void badCountIsReportedThroughARealClick();
+    void failuresOutsideTheExceptionFamily_data();
+    void failuresOutsideTheExceptionFamily();
+    void silentAbortShowsNothing();
+    void reportReleasesTheMouseGrab();
+    void longestCountReportFitsTheScreen_data();
+    void longestCountReportFitsTheScreen();
+    void showCommands_data();
+    void showCommands();
+    void initializeRunsTheInstalledHook();
+    void failedCreationLeavesNoForm();
+    void startupFailureEndsWithMessageAndExitCode();
+    void closingMidSeriesEndsTheEventLoop();
+};
+
+void ApplicationTest::titleOfThisProgram()
+{
+    QCOMPARE(ToQString(Application->Title()), QStringLiteral("tst_application"));
+    QCOMPARE(QApplication::applicationName(), ToQString(Application->Title()));
+    QVERIFY(QApplication::applicationDisplayName() == ToQString(Application->Title()));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+}
+
+void ApplicationTest::badCountIsReportedThroughARealClick()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.EditAnzahl, Qt::LeftButton);
+    QTest::keyClicks(form.EditAnzahl, QStringLiteral("abc"));
+    ReportAnswerer answerer(pressOk);
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    QCOMPARE(answerer.reports.size(), 1);
+    const Report& report = answerer.reports.front();
+    QCOMPARE(report.caption, ToQString(Application->Title()));
+    QCOMPARE(report.text, conversionReport("abc"));
+    QCOMPARE(report.lines.size(), 1);
+    QVERIFY(report.linesFitTheWidth);
+    QVERIFY(report.allLinesVisible);
+    QVERIFY(!report.scrolls);
+    QVERIFY(report.stopIcon);
+    QCOMPARE(report.buttons, QStringList { "OK" });
+    QVERIFY(report.applicationModal);
+    QVERIFY(report.othersBlocked);
+
+    QVERIFY(form.EditAnzahl->isEnabled());
+    QCOMPARE(form.EditAnzahl->text(), QStringLiteral("abc"));
+    QCOMPARE(form.LabelZiehung->text(), QStringLiteral("11"));
+    QCOMPARE(form.ListBoxGewinner->count(), 0);
+    QTRY_VERIFY(form.isActiveWindow());
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.reports.size(), 2);
+    QCOMPARE(answerer.reports.back().text, conversionReport("abc"));
+
+    form.EditAnzahl->selectAll();
+    QTest::keyClicks(form.EditAnzahl, QStringLiteral("12"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(answerer.reports.size(), 2);
+    QCOMPARE(form.ListBoxGewinner->count(), 1);
+    QVERIFY(!form.EditAnzahl->isEnabled());
+}
+
+void ApplicationTest::failuresOutsideTheExceptionFamily_data()
+{
+    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("standard exception")
+        << std::function<void()>([] { throw std::runtime_error("Speicher voll"); })
+        << "Speicher voll.";
+    QTest::newRow("unknown throw")
+        << std::function<void()>([] { throw 42; }) << "Unbekannter Fehler.";
+    QTest::newRow("empty message")
+        << std::function<void()>([] { throw Exception(String()); }) << "";
+}
+
+void ApplicationTest::failuresOutsideTheExceptionFamily()
+{
+    QFETCH(std::function<void()>, handler);
+    QFETCH(QString, text);
+    ReportAnswerer answerer(pressOk);
+
+    Dispatch(handler);
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QCOMPARE(answerer.reports.front().text, text);
+    QCOMPARE(answerer.reports.front().caption, ToQString(Application->Title()));
+}
+
+void ApplicationTest::silentAbortShowsNothing()
+{
+    ReportAnswerer answerer(pressOk);
+    bool ran = false;
+    Dispatch([&] {
+        ran = true;
+        throw EAbort();
+    });
+    QTest::qWait(50);
+    QVERIFY(ran);
+    QVERIFY(answerer.reports.isEmpty());
+}
+
+void ApplicationTest::reportReleasesTheMouseGrab()
+{
+    QWidget grabber;
+    grabber.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grabber));
+    ReportAnswerer answerer(pressOk);
+
+    Dispatch([&] {
+        grabber.grabMouse();
+        throw EConvertError(u"x");
+    });
+
+    QCOMPARE(answerer.reports.size(), 1);
+    QVERIFY(!answerer.reports.front().mouseGrabbed);
+}
+
+void ApplicationTest::longestCountReportFitsTheScreen_data()
+{
+    QTest::addColumn<std::function<void(ErrorMessageBox&)>>("answer");
+
+    QTest::newRow("Enter") << std::function<void(ErrorMessageBox&)>(pressOk);
+    QTest::newRow("Escape") << std::function<void(ErrorMessageBox&)>(
+        [](ErrorMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    QTest::newRow("mouse on OK") << std::function<void(ErrorMessageBox&)>([](ErrorMessageBox& box) {
+        QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+}
+
+void ApplicationTest::longestCountReportFitsTheScreen()
+{
+    QFETCH(std::function<void(ErrorMessageBox&)>, answer);
+    TForm1 form;
+    form.show();
+    form.EditAnzahl->setText(QString(form.EditAnzahl->maxLength(), u'9'));
+    ReportAnswerer answerer(answer);
+
+    form.Button1->click();
+
+    QCOMPARE(answerer.reports.size(), 1);
+    const Report& report = answerer.reports.front();
+    QCOMPARE(report.text, conversionReport(QString(32767, u'9')));
+    QVERIFY(report.lines.size() > 1);
+    QVERIFY(report.linesFitTheWidth);
+    QVERIFY(report.scrolls);
+    QVERIFY(report.heightAsPlanned);
+    QVERIFY(report.fitsScreen);
+}
+
+void ApplicationTest::showCommands_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<Qt::WindowStates>("state");
+
+    QTest::newRow("SW_SHOWMAXIMIZED")
+        << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("SW_SHOWMINNOACTIVE")
+        << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("SW_SHOWDEFAULT") << ShowCommand::Default << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
+}
+
+void ApplicationTest::showCommands()
+{
+    QFETCH(int, command);
+    QFETCH(Qt::WindowStates, state);
+    QWidget window;
+    ShowWindowAs(window, command);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowState(), state);
+    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating),
+        command == ShowCommand::MinimizedNoActivate);
+    QCOMPARE(StartupShowCommand(), ShowCommand::Default);
+}
+
+void ApplicationTest::initializeRunsTheInstalledHook()
+{
+    static int runs = 0;
+    Application->Initialize();
+    QCOMPARE(runs, 0);
+    InitProc = [] { ++runs; };
+    Application->Initialize();
+    InitProc = nullptr;
+    QCOMPARE(runs, 1);
+}
+
+namespace {
+class UncreatableForm : public TForm {
+public:
+    UncreatableForm() { throw EReadError(u"kaputt"); }
+};
+} // namespace
+
+void ApplicationTest::failedCreationLeavesNoForm()
+{
+    auto* reference = reinterpret_cast<UncreatableForm*>(&Application);
+    QVERIFY_THROWS_EXCEPTION(EReadError, Application->CreateForm(reference));
+    QCOMPARE(reference, nullptr);
+    QCOMPARE(Application->MainForm(), nullptr);
+}
+
+void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
+{
+    QProcess program;
+    program.start(QStringLiteral(STARTFEHLER_PATH), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.endsWith(
+                 QStringLiteral("\nStartfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"))
+            || errors
+                == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
+        qPrintable(errors));
+}
+
+// Last, as it makes this process's main form.
+void ApplicationTest::closingMidSeriesEndsTheEventLoop()
+{
+    Application->CreateForm(Form1);
+    QCOMPARE(Application->MainForm(), Form1);
+    Form1->EditAnzahl->setText(QStringLiteral("20"));
+    QTimer::singleShot(0, [] {
+        Form1->Button1->click();
+        Form1->Button1->click();
+        Form1->close();
+    });
+
+    Application->Run();
+
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Form1->ListBoxGewinner->count(), 2);
+    QCOMPARE(Form1->LabelZiehung->text(), QStringLiteral("9"));
+}
+
+TAPPLICATION_TEST_MAIN(ApplicationTest)
+#include "tst_Application.moc"

@@ -1,0 +1,353 @@
+#include "TestMain.h"
+
+#include "Exceptions.h"
+#include "QtString.h"
+#include "TForm1.h"
+#include "ui_BadHandlerForm.h"
+#include "ui_LargeFontForm.h"
+#include "ui_MissingMetricsForm.h"
+#include "ui_MixedWidgetsForm.h"
+
+#include <QFontInfo>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+template <typename Definition> class FixtureForm : public TForm {
+public:
+    FixtureForm()
+    {
+        Definition definition;
+        definition.setupUi(this);
+        Loaded({ { u"Button1Click", [](TObject*) {} } });
+    }
+};
+
+QWidget* control(TForm1& form, const QString& name)
+{
+    return form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+class DrawWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAsDesigned();
+    void controlGeometry_data();
+    void controlGeometry();
+    void windowPlaceAndSize();
+    void designedFont();
+    void tabOrderBeforeAndAfterTheLock();
+    void keysThatDraw_data();
+    void keysThatDraw();
+    void resizingMovesNothing();
+    void elevenLinesFitWithoutScrolling();
+    void counterLabelSizesToItsCaption();
+    void nothingClippedOrOverlapping();
+    void scalesToAnotherTextHeight();
+    void loadingTouchesOnlyOurControls();
+    void definitionErrorsAreReported_data();
+    void definitionErrorsAreReported();
+};
+
+void DrawWindowTest::opensAsDesigned()
+{
+    TForm1 form;
+    showActive(form);
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Auslosung Gewinnspiel"));
+    QCOMPARE(form.LabelZiehung->text(), QStringLiteral("11"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("Gültige Teilnehmerzahl:"));
+    QCOMPARE(form.Button1->text(), QStringLiteral("Zufallszahl erstellen"));
+    QCOMPARE(form.EditAnzahl->text(), QString());
+    QVERIFY(form.EditAnzahl->isEnabled());
+    QCOMPARE(form.ListBoxGewinner->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), form.ListBoxGewinner);
+    QCOMPARE(form.ListBoxGewinner->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!form.ListBoxGewinner->isSortingEnabled());
+    QVERIFY(!form.Button1->isDefault() && !form.Button1->autoDefault());
+    QCOMPARE(form.EditAnzahl->maxLength(), 32767);
+    QVERIFY(!form.EditAnzahl->validator() && form.EditAnzahl->inputMask().isEmpty());
+    const Qt::WindowFlags frame = form.windowFlags();
+    QVERIFY(frame & Qt::WindowMinimizeButtonHint && frame & Qt::WindowMaximizeButtonHint
+        && frame & Qt::WindowSystemMenuHint);
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+}
+
+void DrawWindowTest::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("autoSized");
+
+    QTest::newRow("LabelZiehung") << "LabelZiehung" << QRect(256, 296, 12, 13) << true;
+    QTest::newRow("Label1") << "Label1" << QRect(24, 24, 110, 13) << true;
+    QTest::newRow("ListBoxGewinner") << "ListBoxGewinner" << QRect(24, 64, 481, 153) << false;
+    QTest::newRow("Button1") << "Button1" << QRect(160, 240, 217, 41) << false;
+    QTest::newRow("EditAnzahl") << "EditAnzahl" << QRect(168, 16, 97, 21) << false;
+}
+
+void DrawWindowTest::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, autoSized);
+    TForm1 form;
+
+    QWidget* widget = control(form, name);
+    QVERIFY(widget);
+    if (autoSized) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+        QCOMPARE(widget->height(), geometry.height());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+}
+
+// Without a window manager there is no frame: the client area takes the designed outer size.
+void DrawWindowTest::windowPlaceAndSize()
+{
+    TForm1 form;
+    showActive(form);
+    QCOMPARE(form.frameGeometry().topLeft(), QPoint(351, 223));
+    QCOMPARE(form.frameGeometry().size(), QSize(537, 364));
+}
+
+void DrawWindowTest::designedFont()
+{
+    TForm1 form;
+    QCOMPARE(QFontInfo(form.font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(form.fontMetrics().height(), 13);
+    QCOMPARE(form.ListBoxGewinner->ItemHeight(), 13);
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(widget->font(), form.font());
+}
+
+void DrawWindowTest::tabOrderBeforeAndAfterTheLock()
+{
+    TForm1 form;
+    showActive(form);
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+
+    QCOMPARE(QApplication::focusWidget(), form.ListBoxGewinner);
+    QCOMPARE(tab(), form.Button1);
+    QCOMPARE(tab(), form.EditAnzahl);
+    QCOMPARE(tab(), form.ListBoxGewinner);
+
+    form.EditAnzahl->setText(QStringLiteral("9"));
+    form.Button1->click();
+    QVERIFY(!form.EditAnzahl->isEnabled());
+    QCOMPARE(tab(), form.Button1);
+    QCOMPARE(tab(), form.ListBoxGewinner);
+    QCOMPARE(tab(), form.Button1);
+}
+
+void DrawWindowTest::keysThatDraw_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("draws");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Space on the button") << "Button1" << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("Return on the button") << "Button1" << int(Qt::Key_Return) << none << 1;
+    QTest::newRow("keypad Enter on the button")
+        << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Shift+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt+Return on the button")
+        << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+    QTest::newRow("a letter on the button") << "Button1" << int(Qt::Key_Z) << none << 0;
+    QTest::newRow("Return in the count box") << "EditAnzahl" << int(Qt::Key_Return) << none << 0;
+    QTest::newRow("Return in the list") << "ListBoxGewinner" << int(Qt::Key_Return) << none << 0;
+    QTest::newRow("Space in the list") << "ListBoxGewinner" << int(Qt::Key_Space) << none << 0;
+}
+
+void DrawWindowTest::keysThatDraw()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, draws);
+    TForm1 form;
+    form.EditAnzahl->setText(QStringLiteral("5"));
+    showActive(form);
+    QWidget* widget = control(form, target);
+    widget->setFocus();
+
+    QTest::keyClick(widget, Qt::Key(key), modifiers);
+
+    QCOMPARE(form.ListBoxGewinner->count(), draws);
+}
+
+void DrawWindowTest::resizingMovesNothing()
+{
+    TForm1 form;
+    showActive(form);
+    QList<QRect> before;
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before << widget->geometry();
+
+    form.resize(900, 700);
+    QTRY_COMPARE(form.size(), QSize(900, 700));
+
+    QList<QRect> after;
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        after << widget->geometry();
+    QCOMPARE(after, before);
+}
+
+void DrawWindowTest::elevenLinesFitWithoutScrolling()
+{
+    TForm1 form;
+    form.EditAnzahl->setText(QStringLiteral("2147483647"));
+    showActive(form);
+    for (int draw = 0; draw < 11; ++draw)
+        form.Button1->click();
+    QCOMPARE(form.ListBoxGewinner->count(), 11);
+    QApplication::processEvents();
+
+    TListBox& list = *form.ListBoxGewinner;
+    QVERIFY(!list.verticalScrollBar()->isVisible());
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+    for (int row = 0; row < 11; ++row) {
+        const QRect line = list.visualItemRect(list.item(row));
+        QCOMPARE(line.height(), 13);
+        QVERIFY2(list.viewport()->rect().contains(line), qPrintable(QString::number(row)));
+    }
+}
+
+void DrawWindowTest::counterLabelSizesToItsCaption()
+{
+    TForm1 form;
+    form.EditAnzahl->setText(QStringLiteral("5"));
+    const int widthOf11 = form.LabelZiehung->width();
+    form.Button1->click();
+    const int widthOf10 = form.LabelZiehung->width();
+    form.Button1->click();
+    const int widthOf9 = form.LabelZiehung->width();
+
+    QCOMPARE(widthOf11, form.fontMetrics().horizontalAdvance(QStringLiteral("11")));
+    QCOMPARE(widthOf10, form.fontMetrics().horizontalAdvance(QStringLiteral("10")));
+    QCOMPARE(widthOf9, form.fontMetrics().horizontalAdvance(QStringLiteral("9")));
+    QVERIFY(widthOf9 < widthOf10);
+    QCOMPARE(form.LabelZiehung->pos(), QPoint(256, 296));
+}
+
+void DrawWindowTest::nothingClippedOrOverlapping()
+{
+    TForm1 form;
+    showActive(form);
+    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : controls) {
+        QVERIFY2(form.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+        for (QWidget* other : controls)
+            QVERIFY2(widget == other || !widget->geometry().intersects(other->geometry()),
+                qPrintable(widget->objectName() + u' ' + other->objectName()));
+    }
+    QVERIFY(form.Button1->fontMetrics().horizontalAdvance(form.Button1->text())
+        < form.Button1->width() - 16);
+    QVERIFY(form.EditAnzahl->height() >= form.EditAnzahl->minimumSizeHint().height());
+
+    // At any device pixel ratio the window renders at its designed size in logical pixels.
+    QCOMPARE(form.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    const QPixmap rendered = form.grab();
+    QCOMPARE(rendered.deviceIndependentSize().toSize(), form.size());
+    QCOMPARE(rendered.size(), (QSizeF(form.size()) * form.devicePixelRatioF()).toSize());
+}
+
+void DrawWindowTest::scalesToAnotherTextHeight()
+{
+    FixtureForm<Ui::LargeFontForm> form;
+    const int textHeight = form.fontMetrics().height();
+    QCOMPARE(QFontInfo(form.font()).pixelSize(), 16);
+    QVERIFY(textHeight != 13);
+    const auto scale = [&](int value) { return qRound(value * textHeight / 13.0); };
+
+    auto* list = form.findChild<TListBox*>(QStringLiteral("List"));
+    QCOMPARE(list->geometry(), QRect(scale(26), scale(13), scale(130), scale(65)));
+    QCOMPARE(list->ItemHeight(), scale(13));
+    auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
+    QCOMPARE(label->pos(), QPoint(scale(26), scale(91)));
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(form.size(), QSize(scale(300), scale(200)));
+    QCOMPARE(form.pos(), QPoint(40, 30));
+}
+
+// Plain Qt widgets beside our controls keep what the definition gave them: no scaling, no
+// auto-size, no event bound by a name they happen to carry. Under the sanitizers this also
+// shows that nothing writes through a widget taken for one of ours.
+void DrawWindowTest::loadingTouchesOnlyOurControls()
+{
+    FixtureForm<Ui::MixedWidgetsForm> form;
+    const int textHeight = form.fontMetrics().height();
+    QVERIFY(textHeight != 13);
+    const auto scale = [&](int value) { return qRound(value * textHeight / 13.0); };
+
+    QCOMPARE(form.findChild<TListBox*>(QStringLiteral("List"))->geometry(),
+        QRect(scale(13), scale(13), scale(130), scale(65)));
+    QCOMPARE(form.findChild<TListBox*>(QStringLiteral("List"))->ItemHeight(), scale(13));
+    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
+    QCOMPARE(button->geometry(), QRect(scale(13), scale(117), scale(104), scale(26)));
+    QVERIFY(button->OnClick);
+    auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
+    QCOMPARE(label->size(), label->sizeHint());
+
+    QCOMPARE(form.findChildren<TLabel*>().size(), 1);
+    QCOMPARE(form.findChildren<TListBox*>().size(), 1);
+    QCOMPARE(form.findChildren<TButton*>().size(), 1);
+    const auto plain = [&](const char* name) {
+        return form.findChild<QWidget*>(QLatin1String(name))->geometry();
+    };
+    QCOMPARE(plain("PlainLabel"), QRect(200, 13, 10, 13));
+    QCOMPARE(plain("PlainList"), QRect(200, 39, 130, 65));
+    QCOMPARE(plain("PlainButton"), QRect(200, 117, 104, 26));
+    QCOMPARE(plain("PlainButtons"), QRect(200, 156, 180, 39));
+}
+
+void DrawWindowTest::definitionErrorsAreReported_data()
+{
+    QTest::addColumn<std::function<void()>>("create");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown handler")
+        << std::function<void()>([] { FixtureForm<Ui::BadHandlerForm> form; })
+        << "BadHandlerForm.Button1.OnClick: Methode 'Button1Klick' nicht gefunden";
+    QTest::newRow("missing design metric")
+        << std::function<void()>([] { FixtureForm<Ui::MissingMetricsForm> form; })
+        << "MissingMetricsForm: Eigenschaft 'TextHeight' fehlt in der Fensterdefinition";
+}
+
+void DrawWindowTest::definitionErrorsAreReported()
+{
+    QFETCH(std::function<void()>, create);
+    QFETCH(QString, message);
+    try {
+        create();
+        QFAIL("no EReadError");
+    } catch (const EReadError& error) {
+        QCOMPARE(ToQString(error.Message()), message);
+    }
+}
+
+TAPPLICATION_TEST_MAIN(DrawWindowTest)
+#include "tst_DrawWindow.moc"

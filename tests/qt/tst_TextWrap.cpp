@@ -1,0 +1,97 @@
+#include "TextWrap.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// A font whose every character has the same advance, so widths can be given in characters.
+QFont monospace()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(10);
+    return font;
+}
+
+} // namespace
+
+class TextWrapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wraps_data();
+    void wraps();
+    void linesFitAndKeepEveryCharacter_data();
+    void linesFitAndKeepEveryCharacter();
+};
+
+void TextWrapTest::wraps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("wrapped");
+
+    QTest::newRow("fits") << "abc" << 10 << "abc";
+    QTest::newRow("exactly fits") << "abcd" << 4 << "abcd";
+    QTest::newRow("at the last blank that fits") << "aaa bbb ccc" << 8 << "aaa bbb \nccc";
+    QTest::newRow("long word anywhere") << "aaaaaaaaaa" << 4 << "aaaa\naaaa\naa";
+    QTest::newRow("short word, then long word") << "ab cdefghij" << 4 << "ab \ncdef\nghij";
+    QTest::newRow("line breaks of every kind stay")
+        << QStringLiteral("a\r\nb\rc\nd\u2028e\u2029f") << 10 << "a\nb\nc\nd\ne\nf";
+    QTest::newRow("empty lines stay") << "a\n\r\n\u2028b" << 10 << "a\n\n\nb";
+    QTest::newRow("empty") << "" << 10 << "";
+    QTest::newRow("message") << "'abc' ist kein gültiger Integerwert." << 20
+                             << "'abc' ist kein \ngültiger \nIntegerwert.";
+}
+
+void TextWrapTest::wraps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QFETCH(QString, wrapped);
+    const QFontMetricsF metrics(monospace());
+    const qreal column = metrics.horizontalAdvance(u'a');
+
+    const WrappedText result = WrapToWidth(text, metrics, columns * column + column / 2);
+
+    QCOMPARE(result.text, wrapped);
+    QCOMPARE(result.lines, int(wrapped.count(u'\n')) + 1);
+}
+
+void TextWrapTest::linesFitAndKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one word of 32767 digits") << QString(32767, u'9');
+    QTest::newRow("words") << QStringLiteral("Gültige Teilnehmerzahl ").repeated(1400);
+    QTest::newRow("outside the BMP") << QStringLiteral("\U0001F600\U0001D7D5x").repeated(3000);
+    QTest::newRow("right-to-left") << QStringLiteral("\u05d0\u05d1 \u200f12").repeated(3000);
+    // Kerning and ligatures make these lines narrower or wider than their characters' sum.
+    QTest::newRow("kerned pairs") << QStringLiteral("AVAWTeToVaYoLTffifl").repeated(2000);
+    QTest::newRow("combining marks") << QStringLiteral("a\u0301e\u0308\u0323o").repeated(4000);
+}
+
+void TextWrapTest::linesFitAndKeepEveryCharacter()
+{
+    QFETCH(QString, text);
+    const QFontMetricsF metrics(QApplication::font());
+    const qreal maxWidth = 400;
+
+    const WrappedText result = WrapToWidth(text, metrics, maxWidth);
+
+    QCOMPARE(QString(result.text).remove(u'\n'), text);
+    const QStringList lines = result.text.split(u'\n');
+    QCOMPARE(lines.size(), result.lines);
+    qreal widest = 0;
+    for (const QString& line : lines) {
+        QVERIFY(!line.isEmpty());
+        QVERIFY2(!line.front().isLowSurrogate(), "a surrogate pair was split");
+        const qreal width = metrics.horizontalAdvance(line);
+        QVERIFY2(width <= maxWidth, qPrintable(line));
+        widest = qMax(widest, width);
+    }
+    QCOMPARE(result.width, widest);
+}
+
+QTEST_MAIN(TextWrapTest)
+#include "tst_TextWrap.moc"
