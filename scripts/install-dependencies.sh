@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
+    qt6-translations-l10n
 )
 locales=()
 case "$purpose" in
@@ -24,7 +25,7 @@ test)
         locales
     )
     # The tests also run under these locales.
-    locales=(de_DE tr_TR)
+    locales=(de_DE tr_TR en_US)
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

@@ -18,6 +18,13 @@ TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
 AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 CAPTION = "Auslosung Gewinnspiel"
 TITLE = "Auslosung"
+# Qt's standard menu of an edit box, as Qt's German translation has it under X11.
+COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
+                  "Kopieren\tStrg+C", "Einfügen\tStrg+V", "Löschen", "", "Alles auswählen\tStrg+A"]
+LOCALIZED_ROLES = {"frame": "Rahmen", "label": "Textfeld", "list": "Liste", "push button": "Schaltfläche",
+                   "text": "Text"}
+# Actions by their programmatic names (not shown to anyone) with the descriptions announced.
+BUTTON_ACTIONS = [("Press", "Aktion auslösen"), ("SetFocus", "Setzt den Fokus")]
 LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
 
 try:
@@ -81,8 +88,8 @@ class Desktop:
 class Program:
     """One run of the program, and what it shows over X and AT-SPI."""
 
-    def __init__(self):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    def __init__(self, **settings):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **settings)
         self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.window = wait_for(lambda: self.find_window(CAPTION), "the draw window").split()[0]
         run("xdotool", "windowactivate", "--sync", self.window)
@@ -163,10 +170,11 @@ class Program:
         for key in keys:
             run("xdotool", "key", key)
 
-    def screenshot(self, name, window=None):
-        window = window or self.window
+    def screenshot(self, name, window=None, root=False):
+        """The window with its frame, or with root the whole screen (a popup lies outside)."""
         path = os.path.join(ARTEFACTS, name)
-        run("import", "-window", "root", "-crop", frame_geometry(window), "+repage", path)
+        crop = [] if root else ["-crop", frame_geometry(window or self.window), "+repage"]
+        run("import", "-window", "root", *crop, path)
         return path
 
 
@@ -182,6 +190,32 @@ def frame_geometry(window):
     height = int(re.search(r"Height:\s+(\d+)", info).group(1))
     left, right, top, bottom = (int(v) for v in window_property(window, "_NET_FRAME_EXTENTS").split(","))
     return "%dx%d+%d+%d" % (width + left + right, height + top + bottom, x - left, y - top)
+
+
+class FocusWatch:
+    """The accessible objects that take the focus while it is open, from AT-SPI's events: Qt
+    announces a popup menu only so, not as a child of the application."""
+
+    def __enter__(self):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+        return self
+
+    def __exit__(self, *exception):
+        pyatspi.Registry.deregisterEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_focus(self, event):
+        if event.detail1:
+            self.focused.append(event.source)
+
+    def wait_for_role(self, role):
+        def found():
+            while self.context.pending():
+                self.context.iteration(False)
+            return next((node for node in self.focused if node.getRoleName() == role), None)
+        return wait_for(found, "the focus on a " + role)
 
 
 class EndToEnd(unittest.TestCase):
@@ -288,6 +322,30 @@ class EndToEnd(unittest.TestCase):
         wait_for(lambda: len(p.lines()) == 1, "the first draw")
         self.assertFalse(p.count_enabled())
         self.assertEqual(p.counter(), "10")
+
+    def test_platform_texts_german_in_an_english_session(self):
+        self.program.close()
+        self.program = p = Program(LANG="C", LC_ALL="C", LANGUAGE="en")
+        p.click_count_box()
+        p.type("12")
+        wait_for(lambda: p.count_text() == "12", "the typed count")
+        with FocusWatch() as watch:
+            run("xdotool", "mousemove", "--window", p.window, "216", "26", "click", "3")
+            time.sleep(0.3)
+            p.key("Down")
+            item = watch.wait_for_role("menu item")
+        self.assertEqual(item.parent.getRoleName(), "popup menu")
+        self.assertEqual([entry.name for entry in item.parent], COUNT_BOX_MENU)
+        p.screenshot("count-box-menu.png", root=True)
+        p.key("Escape")
+        wait_for(lambda: p.focused() == "text", "the focus back in the count box")
+        # What a screen reader announces: the role names and the button's actions.
+        roles = {role: p.find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
+        roles["frame"] = p.frame.getLocalizedRoleName()
+        self.assertEqual(roles, LOCALIZED_ROLES)
+        action = p.find(p.frame, "push button").queryAction()
+        actions = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
+        self.assertEqual(actions, BUTTON_ACTIONS)
 
     def test_alt_f4_mid_series_exits_at_once(self):
         p = self.program

@@ -11,12 +11,15 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root="$stage/usr"
 id=de.auslosung.Auslosung
 for file in bin/Auslosung share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/32x32/apps/$id.xpm share/icons/hicolor/scalable/apps/$id.svg; do
+    share/icons/hicolor/32x32/apps/$id.xpm share/icons/hicolor/scalable/apps/$id.svg \
+    share/doc/auslosung/copyright; do
     [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$root/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
 grep -qx 'StartupWMClass=Auslosung' "$root/share/applications/$id.desktop"
+grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml"
+grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
 # The installed program starts and keeps running until it is closed.
 QT_QPA_PLATFORM=offscreen "$root/bin/Auslosung" &
@@ -30,11 +33,12 @@ wait "$program" || true
 package=$(ls "$stage"/package/auslosung_*.deb)
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library"; exit 1; }
 done
 contents=$(dpkg-deb -c "$package")
-for file in ./usr/bin/Auslosung ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml; do
+for file in ./usr/bin/Auslosung ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/doc/auslosung/copyright; do
     grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 echo "installed tree and package are complete"

@@ -37,6 +37,7 @@ void ApplicationTest::titleOfThisProgram()
 {
     QCOMPARE(ToQString(Application->Title()), QStringLiteral("tst_application"));
     QCOMPARE(QApplication::applicationName(), ToQString(Application->Title()));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.auslosung.Auslosung"));
     QVERIFY(QApplication::applicationDisplayName() == ToQString(Application->Title()));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });

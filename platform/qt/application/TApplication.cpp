@@ -9,6 +9,7 @@
 #include "ShowCommand.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 
 #include <cstdio>
 
@@ -31,6 +32,13 @@ TApplication::TApplication(int& argc, char** argv)
     // Names the program to the desktop (WM_CLASS); no display name, which Qt would append to
     // every window caption.
     QApplication::setApplicationName(ToQString(title_));
+    // Pairs the windows with the desktop entry on Wayland, as StartupWMClass does on X11.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.auslosung.Auslosung"));
+    // The program speaks German only, so Qt's own texts do too, whatever the locale. Without
+    // the translation (Debian: qt6-translations-l10n) they stay English and all else works.
+    if (qtTexts_.load(
+            QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts_);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
     InstallAccessibleRoles();
     Application = this;

@@ -4,6 +4,7 @@
 #include "TForm.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -50,6 +51,7 @@ private:
     void addForm(OwnedForm owned);
 
     QApplication qt_;
+    QTranslator qtTexts_;
     String title_;
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
