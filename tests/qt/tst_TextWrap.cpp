@@ -1,3 +1,4 @@
+#include "QtString.h"
 #include "TextWrap.h"
 
 #include <QApplication>
@@ -11,6 +12,18 @@ QFont monospace()
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(10);
     return font;
+}
+
+// The wrap as the failure report does it, with the shaped widths of Qt's font metrics.
+WrappedText wrap(const QString& text, const QFontMetricsF& metrics, qreal maxWidth)
+{
+    return WrapToWidth(
+        FromQString(text),
+        [&metrics](std::u16string_view piece) {
+            return metrics.horizontalAdvance(
+                QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())));
+        },
+        maxWidth);
 }
 
 } // namespace
@@ -52,9 +65,9 @@ void TextWrapTest::wraps()
     const QFontMetricsF metrics(monospace());
     const qreal column = metrics.horizontalAdvance(u'a');
 
-    const WrappedText result = WrapToWidth(text, metrics, columns * column + column / 2);
+    const WrappedText result = wrap(text, metrics, columns * column + column / 2);
 
-    QCOMPARE(result.text, wrapped);
+    QCOMPARE(ToQString(result.text), wrapped);
     QCOMPARE(result.lines, int(wrapped.count(u'\n')) + 1);
 }
 
@@ -77,10 +90,10 @@ void TextWrapTest::linesFitAndKeepEveryCharacter()
     const QFontMetricsF metrics(QApplication::font());
     const qreal maxWidth = 400;
 
-    const WrappedText result = WrapToWidth(text, metrics, maxWidth);
+    const WrappedText result = wrap(text, metrics, maxWidth);
 
-    QCOMPARE(QString(result.text).remove(u'\n'), text);
-    const QStringList lines = result.text.split(u'\n');
+    QCOMPARE(ToQString(result.text).remove(u'\n'), text);
+    const QStringList lines = ToQString(result.text).split(u'\n');
     QCOMPARE(lines.size(), result.lines);
     qreal widest = 0;
     for (const QString& line : lines) {

@@ -1,5 +1,6 @@
 #include "ErrorMessageBox.h"
 
+#include "QtString.h"
 #include "TextWrap.h"
 
 #include <QAccessible>
@@ -61,8 +62,12 @@ void ErrorMessageBox::showWrapped()
 {
     const QRect screen = this->screen()->availableGeometry();
     const QFontMetricsF metrics(text_->font());
-    const WrappedText wrapped = WrapToWidth(message_, metrics, screen.width() / 2.0);
-    text_->setPlainText(wrapped.text);
+    const auto measure = [&metrics](std::u16string_view piece) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())));
+    };
+    const WrappedText wrapped = WrapToWidth(FromQString(message_), measure, screen.width() / 2.0);
+    text_->setPlainText(ToQString(wrapped.text));
 
     // A character's width of slack beyond the document's margins, for the cursor and rounding.
     const int margins = 2 * static_cast<int>(std::ceil(text_->document()->documentMargin()))
