@@ -12,7 +12,7 @@ class TForm1 : public TForm {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
     TListBox* ListBoxGewinner = nullptr;
     TButton* Button1 = nullptr;

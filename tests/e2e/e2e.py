@@ -12,6 +12,9 @@ import sys
 import time
 import unittest
 
+import xdesktop
+from xdesktop import XDesktop, run
+
 PROGRAM = ""
 ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
@@ -33,56 +36,16 @@ except ImportError:
     pyatspi = None
 
 
-def run(*command, timeout=10):
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=timeout).stdout
-
-
 def wait_for(condition, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = condition()
-        except Exception:  # the accessibility tree may be mid-update
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
+    # The accessibility tree may be mid-update.
+    return xdesktop.wait_for(condition, what, timeout, passing=Exception)
 
 
-class Desktop:
-    """Xvfb, a window manager and the accessibility bus, for the whole suite."""
-
-    def __init__(self):
-        self.processes = []
+class Desktop(XDesktop):
+    """Xvfb, openbox and the accessibility bus, for the whole suite."""
 
     def start(self):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
-        self.spawn(AT_SPI_BUS, "--launch-immediately")
-        self.spawn("openbox")
-        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 "the window manager")
-
-    def spawn(self, *command):
-        self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-
-    def stop(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        super().start([AT_SPI_BUS, "--launch-immediately"])
 
 
 class Program:

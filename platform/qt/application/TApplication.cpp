@@ -48,11 +48,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     SetFailureSink(nullptr);
-    mainForm_ = nullptr;
-    while (!forms_.empty()) {
-        forms_.back().forgetReference();
-        forms_.pop_back();
-    }
+    forms_.Clear();
     Application = nullptr;
 }
 
@@ -76,19 +72,11 @@ void TApplication::Initialize()
         InitProc();
 }
 
-void TApplication::addForm(OwnedForm owned)
-{
-    TForm* form = owned.form.get();
-    forms_.push_back(std::move(owned));
-    if (!mainForm_)
-        mainForm_ = form;
-}
-
 void TApplication::Run()
 {
-    if (!mainForm_)
+    if (!MainForm())
         return;
-    ShowWindowAs(*mainForm_, StartupShowCommand());
+    ShowWindowAs(*MainForm(), StartupShowCommand());
     exitCode_ = QApplication::exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnedForms.h"
 #include "String.h"
 #include "TForm.h"
 
@@ -8,8 +9,6 @@
 
 #include <exception>
 #include <functional>
-#include <memory>
-#include <vector>
 
 // The optional initialisation hook that Initialize runs; none is installed unless set.
 extern void (*InitProc)();
@@ -32,39 +31,22 @@ public:
     // Creates a form owned by the application; the first one created is the main form.
     // If creation fails, reference is left null and the failure propagates. The reference is
     // reset to null when the application object frees the form.
-    template <typename Form> void CreateForm(Form*& reference);
+    template <typename Form> void CreateForm(Form*& reference) { forms_.Create(reference); }
     void Run();
 
     const String& Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return forms_.Main(); }
 
     // The failure report; silent aborts are dropped.
     void HandleException(std::exception_ptr failure) noexcept;
     void ShowException(const String& message);
 
 private:
-    struct OwnedForm {
-        std::unique_ptr<TForm> form;
-        std::function<void()> forgetReference;
-    };
-
-    void addForm(OwnedForm owned);
-
     QApplication qt_;
     QTranslator qtTexts_;
     String title_;
-    std::vector<OwnedForm> forms_;
-    TForm* mainForm_ = nullptr;
+    OwnedForms<TForm> forms_;
     int exitCode_ = 0;
 };
 
 extern TApplication* Application;
-
-template <typename Form> void TApplication::CreateForm(Form*& reference)
-{
-    reference = nullptr;
-    auto form = std::make_unique<Form>();
-    Form* created = form.get();
-    addForm({ std::move(form), [&reference] { reference = nullptr; } });
-    reference = created;
-}

@@ -4,8 +4,8 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent)
-    : TForm(parent)
+// uic has built the controls and filled the fields by name at compile time.
+TForm1::TForm1()
 {
     Ui::TForm1 definition;
     definition.setupUi(this);

@@ -1,0 +1,15 @@
+#pragma once
+
+// The show commands a process can be started with that change how its main window opens:
+// SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE and SW_SHOWDEFAULT.
+namespace ShowCommand {
+constexpr int Maximized = 3;
+constexpr int MinimizedNoActivate = 7;
+constexpr int Default = 10;
+}
+
+// The show command this process was started with, or the default where none is passed.
+int StartupShowCommand();
+
+// What ShowWindow is given for it: maximised, minimised without activation, or normally.
+int NativeShowCommand(int showCommand);

@@ -1,0 +1,17 @@
+#include "TEdit.h"
+
+#include "WinString.h"
+
+TEdit::TEdit(const FormWindow& form, const ObjectDefinition& definition)
+    : TControl(form, definition, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+{
+    SendMessageW(Handle(), EM_LIMITTEXT, 0, 0);
+}
+
+String TEdit::GetText() const { return WindowText(Handle()); }
+
+void TEdit::SetText(const String& text) { SetWindowTextW(Handle(), WideOf(text)); }
+
+bool TEdit::GetEnabled() const { return IsWindowEnabled(Handle()); }
+
+void TEdit::SetEnabled(const bool& enabled) { EnableWindow(Handle(), enabled); }

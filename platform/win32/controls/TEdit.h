@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Property.h"
+#include "TControl.h"
+
+// A single-line edit box that takes any characters, with no length limit of its own.
+class TEdit : public TControl {
+public:
+    TEdit(const FormWindow& form, const ObjectDefinition& definition);
+
+    String GetText() const;
+    void SetText(const String& text);
+    Property<TEdit, String, &TEdit::GetText, &TEdit::SetText> Text { *this };
+
+    bool GetEnabled() const;
+    void SetEnabled(const bool& enabled);
+    Property<TEdit, bool, &TEdit::GetEnabled, &TEdit::SetEnabled> Enabled { *this };
+};

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Turns a Qt Designer window definition (.ui) into the text form the Windows backend reads
+as a resource:
+
+    object Form1: TForm1
+      Left = 351
+      Caption = 'Auslosung Gewinnspiel'
+      object Button1: TButton
+        ...
+      end
+    end
+
+Usage: ui_to_form.py INPUT.ui OUTPUT
+"""
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+def quoted(text):
+    return "'" + text.replace("'", "''") + "'"
+
+
+def stored(widget, name):
+    """The value of a property as the .ui stores it: number, string or cstring."""
+    for prop in widget.findall("property"):
+        if prop.get("name") == name:
+            value = prop[0]
+            return int(value.text) if value.tag == "number" else (value.text or "")
+    return None
+
+
+def geometry(widget):
+    rect = widget.find("property[@name='geometry']/rect")
+    return {side: int(rect.find(tag).text) for side, tag in
+            (("Left", "x"), ("Top", "y"), ("Width", "width"), ("Height", "height"))}
+
+
+def control(widget, tab_order):
+    name = widget.get("name")
+    properties = geometry(widget)
+    caption = stored(widget, "text")
+    if caption is not None:
+        properties["Caption"] = quoted(caption)
+    for name_in_ui in ("ItemHeight", "OnClick"):
+        value = stored(widget, name_in_ui)
+        if value is not None:
+            properties[name_in_ui] = value
+    if name in tab_order:
+        properties["TabOrder"] = tab_order.index(name)
+    return name, widget.get("class"), properties
+
+
+def form(root):
+    widget = root.find("widget")
+    tab_order = [stop.text for stop in root.findall("tabstops/tabstop")]
+    pixels_per_inch = stored(widget, "PixelsPerInch")
+    font = widget.find("property[@name='font']/font")
+    whole = geometry(widget)
+    properties = {
+        "Left": stored(widget, "Left"),
+        "Top": stored(widget, "Top"),
+        "Width": whole["Width"],
+        "Height": whole["Height"],
+        "Caption": quoted(stored(widget, "windowTitle")),
+        "Color": stored(widget, "Color"),
+        "Font.Color": stored(widget, "FontColor"),
+        # Points at the definition's pixels per inch, as a character height in pixels.
+        "Font.Height": -round(int(font.find("pointsize").text) * pixels_per_inch / 72),
+        "Font.Name": quoted(font.find("family").text),
+        "PixelsPerInch": pixels_per_inch,
+        "TextHeight": stored(widget, "TextHeight"),
+    }
+    children = [control(child, tab_order) for child in widget.findall("widget")]
+    return (widget.get("name"), root.find("class").text, properties), children
+
+
+def write(out, name, class_name, properties, indent):
+    out.append("%sobject %s: %s" % (indent, name, class_name))
+    for key, value in properties.items():
+        out.append("%s  %s = %s" % (indent, key, value))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    (name, class_name, properties), children = form(ElementTree.parse(sys.argv[1]).getroot())
+    out = []
+    write(out, name, class_name, properties, "")
+    for child in children:
+        write(out, *child, "  ")
+        out.append("  end")
+    out.append("end")
+    with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as file:
+        file.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()
