@@ -2,16 +2,21 @@
 """Whole-process measure: cold start of a program to its first drawn frame under Xvfb, and its
 peak resident memory, beside the same for a bare Qt reference, in alternation.
 
-Usage: startup.py PROGRAM REFERENCE [RUNS]
+Usage: startup.py [--wine] PROGRAM REFERENCE [RUNS]
+
+With --wine both are Windows programs, run under Wine in a new prefix whose wineserver is kept
+running, so that the figures are the programs' own and not Wine's first start.
 
 The first frame is the first damage the X server reports inside the program's window after it
 is mapped (the DAMAGE extension, watched from a separate client). Peak memory is VmHWM from
 /proc, read once the frame is drawn and the program has idled for half a second.
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display as xdisplay
@@ -28,7 +33,7 @@ def start_xvfb():
     return server, ":" + number
 
 
-def measure(program, display_name):
+def measure(command, display_name, environment):
     """Seconds from the start of the process to its first drawn frame, and peak memory in KiB."""
     connection = xdisplay.Display(display_name)
     root = connection.screen().root
@@ -38,7 +43,7 @@ def measure(program, display_name):
     connection.sync()
 
     started = time.monotonic()
-    process = subprocess.Popen([program], env=dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb"),
+    process = subprocess.Popen(command, env=dict(environment, DISPLAY=display_name, QT_QPA_PLATFORM="xcb"),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     window = None
     first_frame = None
@@ -46,7 +51,7 @@ def measure(program, display_name):
     while first_frame is None:
         if time.monotonic() > deadline:
             process.kill()
-            raise RuntimeError("no frame from " + program)
+            raise RuntimeError("no frame from " + " ".join(command))
         if not connection.pending_events():
             time.sleep(0.0005)
             continue
@@ -68,19 +73,37 @@ def measure(program, display_name):
     return first_frame, peak
 
 
+def wine_environment(display_name, prefix):
+    environment = dict(os.environ, DISPLAY=display_name, WINEPREFIX=prefix, WINEARCH="win32", WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+    subprocess.run(["wineboot", "-i"], env=environment, check=True, capture_output=True, timeout=120)
+    subprocess.run(["wineserver", "-w"], env=environment, check=True, timeout=120)
+    subprocess.Popen(["wineserver", "-p"], env=environment).wait(timeout=30)
+    return environment
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
+    arguments = sys.argv[1:]
+    wine = arguments[:1] == ["--wine"]
+    arguments = arguments[1:] if wine else arguments
+    if len(arguments) not in (2, 3):
         sys.exit(__doc__)
-    program, reference = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 15
+    program, reference = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    runs = int(arguments[2]) if len(arguments) == 3 else 15
     server, display_name = start_xvfb()
+    prefix = tempfile.mkdtemp(prefix="startup-wine-") if wine else None
     try:
         time.sleep(0.5)
+        environment = wine_environment(display_name, prefix) if wine else dict(os.environ)
+        launcher = ["wine"] if wine else []
         results = {program: [], reference: []}
         for _ in range(runs):
             for name in (program, reference):
-                results[name].append(measure(name, display_name))
+                results[name].append(measure(launcher + [name], display_name, environment))
     finally:
+        if wine:
+            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix), timeout=30)
+            shutil.rmtree(prefix, ignore_errors=True)
         server.terminate()
         server.wait(timeout=10)
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing, for one purpose:
-#   run   building and running the program (the default)
-#   test  everything the test command needs as well
+#   run      building and running the program (the default)
+#   windows  cross-building the Windows exe and running it under Wine
+#   test     everything the test command needs: all of the above and the test tools
+# 32-bit Wine needs Debian's i386 architecture, which this adds (and with it, upgrades some
+# amd64 packages to the versions matching their i386 twins).
 set -euo pipefail
 purpose=${1:-run}
 
@@ -11,10 +14,17 @@ packages=(
     fonts-dejavu-core
     qt6-translations-l10n
 )
+windows_packages=(
+    cmake ninja-build python3 imagemagick
+    g++-mingw-w64-i686 googletest
+    wine wine64 wine32:i386
+)
 locales=()
 case "$purpose" in
 run) ;;
+windows) packages=("${windows_packages[@]}") ;;
 test)
+    packages+=("${windows_packages[@]}")
     packages+=(
         libgtest-dev
         xvfb xauth openbox xdotool x11-utils imagemagick
@@ -28,7 +38,7 @@ test)
     locales=(de_DE tr_TR en_US)
     ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|windows|test]" >&2
     exit 2
     ;;
 esac
@@ -45,6 +55,9 @@ as_root=()
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
+    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${as_root[@]}" dpkg --add-architecture i386
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless: the Qt Test suites
-# (also under three locales), the same once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fuzzing run of the integer conversion.
+# Installs what is missing, builds, and runs the whole test suite headless: the runtime's and
+# the Qt Test suites (also under three locales) with the end-to-end suite, the same once more
+# with AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run of the integer
+# conversion, and the Windows exe, cross-built and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh test
@@ -34,6 +35,10 @@ echo "=== Fuzz StrToInt (${FUZZ_SECONDS:-60} s)"
 CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG_BENCHMARKS=OFF \
     -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 run_ctest build-fuzz
+
+echo "=== Cross-build the Windows exe and test it under Wine"
+scripts/build-windows.sh build-windows -DAUSLOSUNG_WERROR=ON >/dev/null
+run_ctest build-windows
 
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || status=1

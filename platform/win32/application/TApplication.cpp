@@ -8,8 +8,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstdio>
 
 TApplication* Application = nullptr;
@@ -41,8 +39,6 @@ String executablePath()
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : title_(ApplicationTitle(executablePath()))
 {
-    INITCOMMONCONTROLSEX controls { sizeof controls, ICC_STANDARD_CLASSES };
-    InitCommonControlsEx(&controls);
     Application = this;
     SetFailureSink(reportToTheApplication);
 }

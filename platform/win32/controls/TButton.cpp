@@ -4,11 +4,12 @@
 #include "Exceptions.h"
 #include "WinString.h"
 
-#include <commctrl.h>
-
 namespace {
 
 bool held(int key) { return GetKeyState(key) < 0; }
+
+// The system's procedure for buttons, which ours hands every other message to.
+WNDPROC systemButton = nullptr;
 
 } // namespace
 
@@ -17,10 +18,9 @@ TButton::TButton(const FormWindow& form, const ObjectDefinition& definition)
     , onClickName_(definition.Has(u"OnClick") ? definition.Value(u"OnClick") : String())
 {
     SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
-    SetWindowSubclass(Handle(), keys, 0, 0);
+    systemButton = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keys)));
 }
-
-TButton::~TButton() { RemoveWindowSubclass(Handle(), keys, 0); }
 
 String TButton::GetCaption() const { return WindowText(Handle()); }
 
@@ -45,13 +45,13 @@ void TButton::Notify(WORD code)
 
 // The dialog manager would take Enter for the form's default button: the button takes it
 // itself, and presses on plain Enter only, once per press rather than per auto-repeat.
-LRESULT CALLBACK TButton::keys(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR /*self*/)
+LRESULT CALLBACK TButton::keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN)
-            return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
+            return DLGC_WANTALLKEYS
+                | CallWindowProcW(systemButton, window, message, wParam, lParam);
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -66,5 +66,5 @@ LRESULT CALLBACK TButton::keys(
             return 0;
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(systemButton, window, message, wParam, lParam);
 }

@@ -8,7 +8,6 @@
 class TButton : public TControl {
 public:
     TButton(const FormWindow& form, const ObjectDefinition& definition);
-    ~TButton() override;
 
     String GetCaption() const;
     void SetCaption(const String& caption);
@@ -21,8 +20,7 @@ public:
     void Notify(WORD code) override;
 
 private:
-    static LRESULT CALLBACK keys(
-        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     String onClickName_;
 };
