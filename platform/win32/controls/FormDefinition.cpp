@@ -86,8 +86,10 @@ private:
 
     String nextLine()
     {
-        if (position_ >= text_.size())
+        if (position_ >= text_.size()) {
+            ++line_;
             fail(u"unerwartetes Ende der Definition");
+        }
         std::size_t end = text_.find('\n', position_);
         if (end == std::string_view::npos)
             end = text_.size();

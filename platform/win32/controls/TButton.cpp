@@ -17,7 +17,9 @@ TButton::TButton(const FormWindow& form, const ObjectDefinition& definition)
     : TControl(form, definition, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
     , onClickName_(definition.Has(u"OnClick") ? definition.Value(u"OnClick") : String())
 {
-    SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
+    // A caption not stored is empty.
+    if (definition.Has(u"Caption"))
+        SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
     systemButton = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keys)));
 }

@@ -59,7 +59,12 @@ TForm::~TForm()
 void TForm::Load(
     const String& resourceName, const PublishedFields& fields, const PublishedMethods& methods)
 {
-    const ObjectDefinition definition = LoadFormDefinition(resourceName);
+    Load(LoadFormDefinition(resourceName), fields, methods);
+}
+
+void TForm::Load(const ObjectDefinition& definition, const PublishedFields& fields,
+    const PublishedMethods& methods)
+{
     expectSystemColour(definition, u"Color", u"clBtnFace");
     expectSystemColour(definition, u"Font.Color", u"clWindowText");
     createWindow(definition);
@@ -114,7 +119,6 @@ void TForm::applyFont(const ObjectDefinition& definition)
     font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
         WideOf(definition.Value(u"Font.Name")));
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     for (const auto& control : controls_)
         SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }

@@ -36,6 +36,8 @@ protected:
 
     void Load(
         const String& resourceName, const PublishedFields& fields, const PublishedMethods& methods);
+    void Load(const ObjectDefinition& definition, const PublishedFields& fields,
+        const PublishedMethods& methods);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);

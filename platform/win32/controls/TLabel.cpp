@@ -5,7 +5,9 @@
 TLabel::TLabel(const FormWindow& form, const ObjectDefinition& definition)
     : TControl(form, definition, L"STATIC", SS_LEFT | SS_NOPREFIX)
 {
-    SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
+    // A caption not stored is empty.
+    if (definition.Has(u"Caption"))
+        SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
 }
 
 String TLabel::GetCaption() const { return WindowText(Handle()); }
