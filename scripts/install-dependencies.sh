@@ -15,7 +15,7 @@ packages=(
     qt6-translations-l10n
 )
 windows_packages=(
-    cmake ninja-build python3 imagemagick
+    cmake ninja-build python3 imagemagick unzip xvfb xauth openbox xdotool x11-utils
     g++-mingw-w64-i686 googletest
     wine wine64 wine32:i386
 )
