@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 
 TApplication* Application = nullptr;
 void (*InitProc)() = nullptr;
