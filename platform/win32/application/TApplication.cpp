@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-
 TApplication* Application = nullptr;
 void (*InitProc)() = nullptr;
 
