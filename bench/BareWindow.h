@@ -9,6 +9,8 @@
 // The reference for the draw window: the same five widgets with the same places, texts and
 // font, built in code with plain Qt and nothing of this program's own.
 class BareWindow : public QWidget {
+    Q_OBJECT
+
 public:
     BareWindow()
     {

@@ -5,6 +5,8 @@
 namespace {
 
 class BrokenForm : public TForm {
+    Q_OBJECT
+
 public:
     BrokenForm() { throw EReadError(u"Fensterdefinition 'TFORM1' nicht gefunden"); }
 };
@@ -21,3 +23,5 @@ int main(int argc, char* argv[])
         Application->Run();
     });
 }
+
+#include "Startfehler.moc"

@@ -213,6 +213,8 @@ void ApplicationTest::initializeRunsTheInstalledHook()
 
 namespace {
 class UncreatableForm : public TForm {
+    Q_OBJECT
+
 public:
     UncreatableForm() { throw EReadError(u"kaputt"); }
 };
