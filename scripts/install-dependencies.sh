@@ -27,8 +27,7 @@ test)
     packages+=("${windows_packages[@]}")
     packages+=(
         libgtest-dev
-        xvfb xauth openbox xdotool x11-utils imagemagick
-        dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
+        dbus-daemon at-spi2-core python3-pyatspi python3-xlib
         desktop-file-utils appstream dpkg-dev
         libbenchmark-dev
         clang libclang-rt-14-dev

@@ -4,9 +4,6 @@ namespace {
 
 constexpr char32_t replacement = 0xfffd;
 
-bool isHighSurrogate(char32_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
-bool isLowSurrogate(char32_t unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
-
 void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -61,10 +58,12 @@ std::string ToUtf8(std::u16string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-            c = 0x10000 + ((c - 0xd800) << 10) + (text[++i] - 0xdc00);
-        else if (isHighSurrogate(c) || isLowSurrogate(c))
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            c = CodePoint(text[i], text[i + 1]);
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             c = replacement;
+        }
         appendUtf8(out, c);
     }
     return out;

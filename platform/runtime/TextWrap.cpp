@@ -5,9 +5,6 @@
 
 namespace {
 
-bool isHighSurrogate(char16_t c) { return c >= 0xd800 && c <= 0xdbff; }
-bool isLowSurrogate(char16_t c) { return c >= 0xdc00 && c <= 0xdfff; }
-
 // The width of each character alone, to find a line's end in one pass. Shaping (kerning,
 // ligatures, joining) only ever made a line narrower than that sum in our measurements, so
 // the line found fits; its width is measured as a whole.
@@ -20,9 +17,8 @@ public:
 
     double of(std::u16string_view character)
     {
-        const char32_t key = character.size() == 2
-            ? 0x10000 + ((char32_t(character[0]) - 0xd800) << 10) + (character[1] - 0xdc00)
-            : character[0];
+        const char32_t key
+            = character.size() == 2 ? CodePoint(character[0], character[1]) : character[0];
         auto known = cache_.find(key);
         if (known == cache_.end())
             known = cache_.emplace(key, measure_(character)).first;
@@ -36,7 +32,7 @@ private:
 
 std::size_t characterLength(std::u16string_view text, std::size_t at)
 {
-    return isHighSurrogate(text[at]) && at + 1 < text.size() && isLowSurrogate(text[at + 1]) ? 2
+    return IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]) ? 2
                                                                                              : 1;
 }
 

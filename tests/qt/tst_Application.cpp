@@ -5,6 +5,7 @@
 #include "QtString.h"
 #include "ReportAnswerer.h"
 #include "ShowCommand.h"
+#include "ShowWindowAs.h"
 #include "TForm1.h"
 
 #include <QProcess>

@@ -1,7 +1,9 @@
 // The Win32 backend's form and controls, built from definitions, under Wine with a display.
 #include "CaseName.h"
 #include "Exceptions.h"
+#include "FontContext.h"
 #include "FormDefinition.h"
+#include "Scaled.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -75,14 +77,9 @@ std::string text(const RECT& r)
 
 int textHeightOf(HWND window)
 {
-    HDC context = GetDC(window);
-    const HGDIOBJ previous
-        = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(context, &metrics);
-    SelectObject(context, previous);
-    ReleaseDC(window, context);
-    return metrics.tmHeight;
+    return FontContext(window, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)))
+        .Metrics()
+        .tmHeight;
 }
 
 TEST(Win32Form, DesignedFontKeepsTheDesignedPlaces)
@@ -103,7 +100,7 @@ TEST(Win32Form, AnotherTextHeightScalesTheControls)
     Fixture form(definition(-16));
     const int height = textHeightOf(form.List->Handle());
     ASSERT_NE(height, 13);
-    const auto scale = [height](int value) { return TControl::MulDiv(value, height, 13); };
+    const auto scale = [height](int value) { return Scaled(value, height, 13); };
     EXPECT_EQ(text(placeOf(*form.List)),
         text(RECT { scale(13), scale(13), scale(13) + scale(130), scale(13) + scale(65) }));
     EXPECT_EQ(form.List->ItemHeight(), scale(13));

@@ -7,6 +7,7 @@
 #include "FailureMessage.h"
 #include "QtString.h"
 #include "ShowCommand.h"
+#include "ShowWindowAs.h"
 
 #include <QIcon>
 #include <QLibraryInfo>

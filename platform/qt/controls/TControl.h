@@ -25,7 +25,4 @@ public:
 };
 Q_DECLARE_INTERFACE(TControl, "de.auslosung.TControl")
 
-// value * numerator / denominator, rounded to the nearest integer.
-int MulDiv(int value, int numerator, int denominator);
-
 void ScaleGeometry(QWidget& control, int numerator, int denominator);

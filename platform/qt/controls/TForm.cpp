@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "QtString.h"
+#include "Scaled.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -64,6 +65,7 @@ QList<TControl*> TForm::controls() const
             found << control;
     return found;
 }
+
 // The definition gives the font in points at its own pixels per inch. Qt's device-independent
 // pixels already stand for 1/96 inch on every screen, so that pixel size is final. Changing the
 // font costs every control a relayout, so a font that already has that size stays.
@@ -99,8 +101,8 @@ void TForm::scaleToTextHeight(int designTextHeight)
         return;
     for (TControl* control : controls())
         control->ChangeScale(textHeight, designTextHeight);
-    designedOuterSize_ = QSize(MulDiv(designedOuterSize_.width(), textHeight, designTextHeight),
-        MulDiv(designedOuterSize_.height(), textHeight, designTextHeight));
+    designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), textHeight, designTextHeight),
+        Scaled(designedOuterSize_.height(), textHeight, designTextHeight));
     resize(designedOuterSize_);
 }
 

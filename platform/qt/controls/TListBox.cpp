@@ -1,5 +1,7 @@
 #include "TListBox.h"
 
+#include "Scaled.h"
+
 #include <QDynamicPropertyChangeEvent>
 #include <QStyledItemDelegate>
 
@@ -49,7 +51,7 @@ void TListBox::SetItemHeight(int height)
 void TListBox::ChangeScale(int numerator, int denominator)
 {
     ScaleGeometry(*this, numerator, denominator);
-    SetItemHeight(MulDiv(itemHeight_, numerator, denominator));
+    SetItemHeight(Scaled(itemHeight_, numerator, denominator));
 }
 
 void TListBox::Loaded(const PublishedMethods& /*methods*/) { }

@@ -1,5 +1,6 @@
 #include "ErrorMessageBox.h"
 
+#include "FontContext.h"
 #include "TextWrap.h"
 
 #include <algorithm>
@@ -65,19 +66,12 @@ void build(HWND dialog, Report& report)
     const int screenWidth = screen.right - screen.left;
     const int screenHeight = screen.bottom - screen.top;
 
-    HDC context = GetDC(dialog);
-    const HGDIOBJ previous = SelectObject(context, report.font);
-    const auto measure = [context](std::u16string_view piece) {
-        SIZE extent {};
-        GetTextExtentPoint32W(context, reinterpret_cast<const wchar_t*>(piece.data()),
-            static_cast<int>(piece.size()), &extent);
-        return static_cast<double>(extent.cx);
+    const FontContext measuring(dialog, report.font);
+    const auto measure = [&measuring](std::u16string_view piece) {
+        return static_cast<double>(measuring.Extent(piece).cx);
     };
     const WrappedText wrapped = WrapToWidth(report.text, measure, screenWidth / 2.0);
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(context, &metrics);
-    SelectObject(context, previous);
-    ReleaseDC(dialog, context);
+    const TEXTMETRICW metrics = measuring.Metrics();
 
     const int fullHeight = wrapped.lines * metrics.tmHeight + 4;
     const int textHeight = std::min(fullHeight, screenHeight / 2);

@@ -18,6 +18,20 @@ void reportToTheApplication(std::exception_ptr failure) noexcept
     Application->HandleException(failure);
 }
 
+// What ShowWindow is given for the start-up show command: maximised, minimised without
+// activation, or normally.
+int nativeShowCommand(int showCommand)
+{
+    switch (showCommand) {
+    case ShowCommand::Maximized:
+        return SW_SHOWMAXIMIZED;
+    case ShowCommand::MinimizedNoActivate:
+        return SW_SHOWMINNOACTIVE;
+    default:
+        return SW_SHOWNORMAL;
+    }
+}
+
 String executablePath()
 {
     String path(MAX_PATH, u'\0');
@@ -75,7 +89,7 @@ void TApplication::Run()
     // Closing the main form ends the program.
     main->OnDestroy = [](TObject*) { PostQuitMessage(0); };
     HWND window = main->Handle();
-    ShowWindow(window, NativeShowCommand(StartupShowCommand()));
+    ShowWindow(window, nativeShowCommand(StartupShowCommand()));
     UpdateWindow(window);
     MSG message {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,8 +1,7 @@
 #include "TControl.h"
 
 #include "Exceptions.h"
-
-#include <cmath>
+#include "Scaled.h"
 
 namespace {
 
@@ -38,17 +37,12 @@ RECT TControl::Geometry() const
 void TControl::ChangeScale(int numerator, int denominator)
 {
     const RECT rect = Geometry();
-    SetWindowPos(handle_, nullptr, MulDiv(rect.left, numerator, denominator),
-        MulDiv(rect.top, numerator, denominator),
-        MulDiv(rect.right - rect.left, numerator, denominator),
-        MulDiv(rect.bottom - rect.top, numerator, denominator), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle_, nullptr, Scaled(rect.left, numerator, denominator),
+        Scaled(rect.top, numerator, denominator),
+        Scaled(rect.right - rect.left, numerator, denominator),
+        Scaled(rect.bottom - rect.top, numerator, denominator), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControl::Loaded(const PublishedMethods& /*methods*/) { }
 
 void TControl::Notify(WORD /*code*/) { }
-
-int TControl::MulDiv(int value, int numerator, int denominator)
-{
-    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
-}

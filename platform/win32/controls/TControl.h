@@ -40,9 +40,6 @@ public:
     // A notification (WM_COMMAND code) the control sent its form.
     virtual void Notify(WORD code);
 
-    // value * numerator / denominator, rounded to the nearest integer.
-    static int MulDiv(int value, int numerator, int denominator);
-
 protected:
     RECT Geometry() const; // in the form's client coordinates
 

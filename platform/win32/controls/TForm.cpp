@@ -3,6 +3,8 @@
 #include "ControlClasses.h"
 #include "Dispatch.h"
 #include "Exceptions.h"
+#include "FontContext.h"
+#include "Scaled.h"
 #include "WinString.h"
 
 #include <algorithm>
@@ -30,17 +32,6 @@ void registerClass(const String& className)
     windowClass.lpszClassName = WideOf(className);
     if (!RegisterClassExW(&windowClass))
         throw EReadError(className + u": Fensterklasse kann nicht registriert werden");
-}
-
-int textHeight(HWND window, HFONT font)
-{
-    HDC context = GetDC(window);
-    const HGDIOBJ previous = SelectObject(context, font);
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(context, &metrics);
-    SelectObject(context, previous);
-    ReleaseDC(window, context);
-    return metrics.tmHeight;
 }
 
 } // namespace
@@ -114,7 +105,7 @@ void TForm::applyFont(const ObjectDefinition& definition)
     HDC screen = GetDC(nullptr);
     const int screenPixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    const int height = TControl::MulDiv(definition.Integer(u"Font.Height"), screenPixelsPerInch,
+    const int height = Scaled(definition.Integer(u"Font.Height"), screenPixelsPerInch,
         definition.Integer(u"PixelsPerInch"));
     font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
@@ -127,7 +118,7 @@ void TForm::applyFont(const ObjectDefinition& definition)
 // of another height scales them, the window's client area with them so nothing is cut off.
 void TForm::scaleToTextHeight(int designTextHeight)
 {
-    const int height = textHeight(handle_, font_);
+    const int height = FontContext(handle_, font_).Metrics().tmHeight;
     if (height == designTextHeight)
         return;
     for (const auto& control : controls_)
@@ -139,8 +130,8 @@ void TForm::scaleToTextHeight(int designTextHeight)
     const int frameWidth = (window.right - window.left) - client.right;
     const int frameHeight = (window.bottom - window.top) - client.bottom;
     SetWindowPos(handle_, nullptr, 0, 0,
-        TControl::MulDiv(client.right, height, designTextHeight) + frameWidth,
-        TControl::MulDiv(client.bottom, height, designTextHeight) + frameHeight,
+        Scaled(client.right, height, designTextHeight) + frameWidth,
+        Scaled(client.bottom, height, designTextHeight) + frameHeight,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

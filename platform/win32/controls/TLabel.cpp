@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "FontContext.h"
 #include "WinString.h"
 
 TLabel::TLabel(const FormWindow& form, const ObjectDefinition& definition)
@@ -22,17 +23,9 @@ void TLabel::Loaded(const PublishedMethods& /*methods*/) { autoSize(); }
 
 void TLabel::autoSize()
 {
-    const String caption = GetCaption();
-    HDC context = GetDC(Handle());
-    const HGDIOBJ previous = SelectObject(
-        context, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-    SIZE extent {};
-    GetTextExtentPoint32W(context, WideOf(caption), static_cast<int>(caption.size()), &extent);
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(context, &metrics);
-    SelectObject(context, previous);
-    ReleaseDC(Handle(), context);
-    SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, metrics.tmHeight,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const FontContext measuring(
+        Handle(), reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+    SetWindowPos(Handle(), nullptr, 0, 0, measuring.Extent(GetCaption()).cx,
+        measuring.Metrics().tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(GetParent(Handle()), nullptr, TRUE);
 }

@@ -1,5 +1,7 @@
 #include "TListBox.h"
 
+#include "Scaled.h"
+
 TListBox::TListBox(const FormWindow& form, const ObjectDefinition& definition)
     : TControl(form, definition, L"LISTBOX",
         WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE)
@@ -16,7 +18,7 @@ int TListBox::ItemHeight() const
 void TListBox::ChangeScale(int numerator, int denominator)
 {
     TControl::ChangeScale(numerator, denominator);
-    itemHeight_ = MulDiv(itemHeight_, numerator, denominator);
+    itemHeight_ = Scaled(itemHeight_, numerator, denominator);
 }
 
 void TListBox::Loaded(const PublishedMethods& /*methods*/)
