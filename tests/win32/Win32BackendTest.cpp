@@ -3,7 +3,6 @@
 #include "Exceptions.h"
 #include "FontContext.h"
 #include "FormDefinition.h"
-#include "Scaled.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -100,7 +100,8 @@ TEST(Win32Form, AnotherTextHeightScalesTheControls)
     Fixture form(definition(-16));
     const int height = textHeightOf(form.List->Handle());
     ASSERT_NE(height, 13);
-    const auto scale = [height](int value) { return Scaled(value, height, 13); };
+    const auto scale
+        = [height](int value) { return static_cast<int>(std::lround(value * height / 13.0)); };
     EXPECT_EQ(text(placeOf(*form.List)),
         text(RECT { scale(13), scale(13), scale(13) + scale(130), scale(13) + scale(65) }));
     EXPECT_EQ(form.List->ItemHeight(), scale(13));
