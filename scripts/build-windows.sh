@@ -7,5 +7,5 @@ build_dir=${1:-build-windows}
 shift || true
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-i686.cmake" "$@" >/dev/null
-cmake --build "$build_dir" --parallel >&2
+cmake --build "$build_dir" --parallel "$(nproc)" >&2
 echo "$(cd "$build_dir" && pwd)/app/Auslosung.exe"

@@ -13,8 +13,10 @@ passed=0
 failed=0
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
+# As many tests at once as the machine has cores; a test that hangs is ended by its timeout
+# (300 s unless it sets a longer one), and ctest names it as timed out.
 run_ctest() {
-    ctest --test-dir "$1" --output-on-failure --timeout 600 | tee "$summary" || status=1
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300 | tee "$summary" || status=1
     local counts
     counts=$(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$summary")
     [ -n "$counts" ] || { status=1; return; }

@@ -21,13 +21,16 @@ grep -qx 'StartupWMClass=Auslosung' "$root/share/applications/$id.desktop"
 grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml"
 grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
-# The installed program starts and keeps running until it is closed.
-QT_QPA_PLATFORM=offscreen "$root/bin/Auslosung" &
-program=$!
-sleep 2
-kill -0 "$program" || { echo "the installed program did not keep running"; exit 1; }
-kill "$program"
-wait "$program" || true
+# The installed program starts, shows its window and is still running then.
+deadline=$(awk -v scale="${AUSLOSUNG_TEST_TIME_SCALE:-1}" 'BEGIN { print int(60 * scale) }')
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    QT_QPA_PLATFORM=xcb "$1" &
+    program=$!
+    timeout "$2" xdotool search --sync --onlyvisible --name "^Auslosung Gewinnspiel\$" >/dev/null \
+        || { echo "the installed program showed no window within $2 s"; exit 1; }
+    kill -0 "$program" || { echo "the installed program did not keep running"; exit 1; }
+    kill "$program"
+    wait "$program" || true' check-install "$root/bin/Auslosung" "$deadline"
 
 (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
 package=$(ls "$stage"/package/auslosung_*.deb)

@@ -7,6 +7,7 @@
 #include "ShowCommand.h"
 #include "ShowWindowAs.h"
 #include "TForm1.h"
+#include "TestDeadline.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -48,7 +49,7 @@ void ApplicationTest::badCountIsReportedThroughARealClick()
 {
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, TestDeadlineMs()));
     QTest::mouseClick(form.EditAnzahl, Qt::LeftButton);
     QTest::keyClicks(form.EditAnzahl, QStringLiteral("abc"));
     ReportAnswerer answerer(pressOk);
@@ -72,7 +73,7 @@ void ApplicationTest::badCountIsReportedThroughARealClick()
     QCOMPARE(form.EditAnzahl->text(), QStringLiteral("abc"));
     QCOMPARE(form.LabelZiehung->text(), QStringLiteral("11"));
     QCOMPARE(form.ListBoxGewinner->count(), 0);
-    QTRY_VERIFY(form.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), TestDeadlineMs());
 
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(answerer.reports.size(), 2);
@@ -121,16 +122,18 @@ void ApplicationTest::silentAbortShowsNothing()
         ran = true;
         throw EAbort();
     });
-    QTest::qWait(50);
+    // The next report runs the event loop: one the abort had wrongly queued would show first.
+    Dispatch([] { throw EConvertError(u"danach"); });
+    QCOMPARE(answerer.reports.size(), 1);
     QVERIFY(ran);
-    QVERIFY(answerer.reports.isEmpty());
+    QCOMPARE(answerer.reports.front().text, QStringLiteral("danach."));
 }
 
 void ApplicationTest::reportReleasesTheMouseGrab()
 {
     QWidget grabber;
     grabber.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grabber));
+    QVERIFY(QTest::qWaitForWindowExposed(&grabber, TestDeadlineMs()));
     ReportAnswerer answerer(pressOk);
 
     Dispatch([&] {
@@ -233,7 +236,7 @@ void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
 {
     QProcess program;
     program.start(QStringLiteral(STARTFEHLER_PATH), QStringList());
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(TestDeadlineMs()));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromUtf8(program.readAllStandardError());

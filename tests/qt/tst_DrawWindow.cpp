@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "QtString.h"
 #include "TForm1.h"
+#include "TestDeadline.h"
 #include "ui_BadHandlerForm.h"
 #include "ui_LargeFontForm.h"
 #include "ui_MissingMetricsForm.h"
@@ -34,7 +35,7 @@ void showActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, TestDeadlineMs()));
 }
 
 } // namespace
@@ -208,7 +209,7 @@ void DrawWindowTest::resizingMovesNothing()
         before << widget->geometry();
 
     form.resize(900, 700);
-    QTRY_COMPARE(form.size(), QSize(900, 700));
+    QTRY_COMPARE_WITH_TIMEOUT(form.size(), QSize(900, 700), TestDeadlineMs());
 
     QList<QRect> after;
     for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

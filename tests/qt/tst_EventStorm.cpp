@@ -4,6 +4,7 @@
 #include "QtString.h"
 #include "ReportAnswerer.h"
 #include "TForm1.h"
+#include "TestDeadline.h"
 
 #include <QClipboard>
 #include <QRegularExpression>
@@ -136,7 +137,7 @@ void EventStormTest::invariantsHoldThroughAStorm()
     for (int series = 0; series < 6; ++series) {
         TForm1 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, TestDeadlineMs()));
         int lastCounter = 11;
         for (int event = 0; event < 250; ++event, ++events) {
             const qsizetype reportsBefore = answerer.reports.size();

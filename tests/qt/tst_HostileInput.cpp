@@ -2,6 +2,7 @@
 
 #include "ReportAnswerer.h"
 #include "TForm1.h"
+#include "TestDeadline.h"
 
 #include <QClipboard>
 
@@ -37,7 +38,7 @@ void HostileInputTest::pastedCountIsQuotedExactly()
     QFETCH(QString, pasted);
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, TestDeadlineMs()));
     form.EditAnzahl->setFocus();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(form.EditAnzahl, Qt::Key_V, Qt::ControlModifier);

@@ -2,6 +2,7 @@
 
 #include "ReportAnswerer.h"
 #include "TForm1.h"
+#include "TestDeadline.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -42,7 +43,7 @@ QStringList contextMenuOf(QWidget* widget)
     const QPoint at = widget->rect().center();
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &rightClick);
-    if (!QTest::qWaitFor([&] { return read; }))
+    if (!QTest::qWaitFor([&] { return read; }, TestDeadlineMs()))
         qWarning("the context menu did not close");
     return entries;
 }
@@ -77,7 +78,7 @@ void PlatformTextsTest::countBoxMenu()
     QFETCH(QString, count);
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, TestDeadlineMs()));
     form.EditAnzahl->setText(count);
     QCOMPARE(contextMenuOf(form.EditAnzahl), editMenu);
 }
