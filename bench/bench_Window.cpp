@@ -24,6 +24,8 @@ double secondsFor(const std::function<void()>& work)
 }
 
 class PaintWatcher : public QObject {
+    Q_OBJECT
+
 public:
     bool painted = false;
 
@@ -173,3 +175,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "bench_Window.moc"

@@ -10,9 +10,9 @@ namespace {
 
 using GenRandom = NTSTATUS(WINAPI*)(BCRYPT_ALG_HANDLE, PUCHAR, ULONG, ULONG);
 
-// bcrypt.dll is loaded on the first draw, not at start-up, where under Wine it brings in a
-// cryptography library: with it (and comctl32, no longer used) imported, start-up took 1.32 and
-// peak memory 1.28 times a bare window's; without, 1.08 and 1.02 (bench/startup.py --wine).
+// Loaded on the first draw rather than imported: under Wine, bcrypt.dll brings in a
+// cryptography library that makes start-up markedly slower and the process larger
+// (bench/startup.py --wine shows it).
 GenRandom systemGenRandom()
 {
     static const GenRandom function = [] {

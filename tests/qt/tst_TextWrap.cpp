@@ -6,14 +6,6 @@
 
 namespace {
 
-// A font whose every character has the same advance, so widths can be given in characters.
-QFont monospace()
-{
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(10);
-    return font;
-}
-
 // The wrap as the failure report does it, with the shaped widths of Qt's font metrics.
 WrappedText wrap(const QString& text, const QFontMetricsF& metrics, qreal maxWidth)
 {
@@ -32,44 +24,9 @@ class TextWrapTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wraps_data();
-    void wraps();
     void linesFitAndKeepEveryCharacter_data();
     void linesFitAndKeepEveryCharacter();
 };
-
-void TextWrapTest::wraps_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<QString>("wrapped");
-
-    QTest::newRow("fits") << "abc" << 10 << "abc";
-    QTest::newRow("exactly fits") << "abcd" << 4 << "abcd";
-    QTest::newRow("at the last blank that fits") << "aaa bbb ccc" << 8 << "aaa bbb \nccc";
-    QTest::newRow("long word anywhere") << "aaaaaaaaaa" << 4 << "aaaa\naaaa\naa";
-    QTest::newRow("short word, then long word") << "ab cdefghij" << 4 << "ab \ncdef\nghij";
-    QTest::newRow("line breaks of every kind stay")
-        << QStringLiteral("a\r\nb\rc\nd\u2028e\u2029f") << 10 << "a\nb\nc\nd\ne\nf";
-    QTest::newRow("empty lines stay") << "a\n\r\n\u2028b" << 10 << "a\n\n\nb";
-    QTest::newRow("empty") << "" << 10 << "";
-    QTest::newRow("message") << "'abc' ist kein gültiger Integerwert." << 20
-                             << "'abc' ist kein \ngültiger \nIntegerwert.";
-}
-
-void TextWrapTest::wraps()
-{
-    QFETCH(QString, text);
-    QFETCH(int, columns);
-    QFETCH(QString, wrapped);
-    const QFontMetricsF metrics(monospace());
-    const qreal column = metrics.horizontalAdvance(u'a');
-
-    const WrappedText result = wrap(text, metrics, columns * column + column / 2);
-
-    QCOMPARE(ToQString(result.text), wrapped);
-    QCOMPARE(result.lines, int(wrapped.count(u'\n')) + 1);
-}
 
 void TextWrapTest::linesFitAndKeepEveryCharacter_data()
 {

@@ -35,6 +35,8 @@ const WrapCase wrapCases[] = {
     { "pair_outside_the_BMP_is_never_split", u"\U0001F600\U0001F600\U0001F600", 2,
         u"\U0001F600\U0001F600\n\U0001F600" },
     { "one_column", u"abc", 1, u"a\nb\nc" },
+    { "message", u"'abc' ist kein gültiger Integerwert.", 20,
+        u"'abc' ist kein \ngültiger \nIntegerwert." },
 };
 
 class WrapTest : public testing::TestWithParam<WrapCase> { };

@@ -13,7 +13,7 @@ void TEdit::SetText(const String& text) { setText(ToQString(text)); }
 
 bool TEdit::GetEnabled() const { return isEnabled(); }
 
-void TEdit::SetEnabled(const bool& enabled) { setEnabled(enabled); }
+void TEdit::SetEnabled(bool enabled) { setEnabled(enabled); }
 
 void TEdit::ChangeScale(int numerator, int denominator)
 {

@@ -19,7 +19,7 @@ public:
     Property<TEdit, String, &TEdit::GetText, &TEdit::SetText> Text { *this };
 
     bool GetEnabled() const;
-    void SetEnabled(const bool& enabled);
+    void SetEnabled(bool enabled);
     Property<TEdit, bool, &TEdit::GetEnabled, &TEdit::SetEnabled> Enabled { *this };
 
     void ChangeScale(int numerator, int denominator) override;

@@ -14,4 +14,4 @@ void TEdit::SetText(const String& text) { SetWindowTextW(Handle(), WideOf(text))
 
 bool TEdit::GetEnabled() const { return IsWindowEnabled(Handle()); }
 
-void TEdit::SetEnabled(const bool& enabled) { EnableWindow(Handle(), enabled); }
+void TEdit::SetEnabled(bool enabled) { EnableWindow(Handle(), enabled); }

@@ -13,6 +13,6 @@ public:
     Property<TEdit, String, &TEdit::GetText, &TEdit::SetText> Text { *this };
 
     bool GetEnabled() const;
-    void SetEnabled(const bool& enabled);
+    void SetEnabled(bool enabled);
     Property<TEdit, bool, &TEdit::GetEnabled, &TEdit::SetEnabled> Enabled { *this };
 };
