@@ -3,16 +3,25 @@
 # the Qt Test suites (also under three locales) with the end-to-end suite, the same once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run of the integer
 # conversion, and the Windows exe, cross-built and tested under Wine.
+# AUSLOSUNG_TEST_TIME_SCALE (default 1) lengthens every deadline of the tests on a slow machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-dependencies.sh test
 
-export QT_QPA_PLATFORM=offscreen
 status=0
 passed=0
 failed=0
+timings=()
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
+
+# Runs one step and notes its wall time for the closing lines.
+timed() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    timings+=("$name $((SECONDS - start)) s")
+}
+
 # As many tests at once as the machine has cores; a test that hangs is ended by its timeout
 # (300 s unless it sets a longer one), and ctest names it as timed out.
 run_ctest() {
@@ -25,23 +34,27 @@ run_ctest() {
     failed=$((failed + failures))
 }
 
+timed install scripts/install-dependencies.sh test
+export QT_QPA_PLATFORM=offscreen
+
 echo "=== Build and test"
-scripts/build.sh build -DAUSLOSUNG_WERROR=ON
-run_ctest build
+timed build scripts/build.sh build -DAUSLOSUNG_WERROR=ON
+timed tests run_ctest build
 
 echo "=== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-sanitize -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF
-run_ctest build-sanitize
+timed sanitizer-build scripts/build.sh build-sanitize -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF
+timed sanitizer-tests run_ctest build-sanitize
 
 echo "=== Fuzz StrToInt (${FUZZ_SECONDS:-60} s)"
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_FUZZ=ON -DAUSLOSUNG_BENCHMARKS=OFF \
-    -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
-run_ctest build-fuzz
+timed fuzz-build env CC=clang CXX=clang++ scripts/build.sh build-fuzz -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_FUZZ=ON \
+    -DAUSLOSUNG_BENCHMARKS=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+timed fuzz run_ctest build-fuzz
 
 echo "=== Cross-build the Windows exe and test it under Wine"
-scripts/build-windows.sh build-windows -DAUSLOSUNG_WERROR=ON >/dev/null
-run_ctest build-windows
+timed windows-build scripts/build-windows.sh build-windows -DAUSLOSUNG_WERROR=ON >/dev/null
+timed windows-tests run_ctest build-windows
 
+echo "wall time on $(nproc) cores: $(IFS=,; echo "${timings[*]}" | sed 's/,/, /g'); all $SECONDS s"
 echo "total: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || status=1
 exit $status
