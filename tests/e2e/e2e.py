@@ -2,18 +2,18 @@
 """End-to-end tests: the built program under Xvfb with openbox and the accessibility bus,
 driven by real X input events (xdotool) and read back over AT-SPI, xprop and xwininfo.
 
-Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
+Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session;
+                                      E2E_TESTS="Class.test ..." runs only those)
 """
 import os
 import re
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 
 import xdesktop
-from xdesktop import XDesktop, run
+from xdesktop import DEADLINE, XDesktop, equals, has_length, run
 
 PROGRAM = ""
 ARTEFACTS = ""
@@ -36,9 +36,9 @@ except ImportError:
     pyatspi = None
 
 
-def wait_for(condition, what, timeout=10.0):
+def wait_for(read, what, until=bool):
     # The accessibility tree may be mid-update.
-    return xdesktop.wait_for(condition, what, timeout, passing=Exception)
+    return xdesktop.wait_for(read, what, until, passing=(Exception,))
 
 
 class Desktop(XDesktop):
@@ -62,12 +62,18 @@ class Program:
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
-        self.process.communicate(timeout=10)
+        self.process.communicate(timeout=DEADLINE)
 
-    def find_window(self, name):
+    def find_window(self, name=None):
+        """The program's visible X windows of that name, or of any name."""
+        pattern = ["--name", "^" + re.escape(name) + "$"] if name else []
         result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                 "--name", "^" + re.escape(name) + "$"], capture_output=True, text=True, timeout=10)
+                                 *pattern], capture_output=True, text=True, timeout=DEADLINE)
         return result.stdout.strip()
+
+    def popups(self):
+        """The program's visible X windows besides the draw window, such as an open menu."""
+        return [window for window in self.find_window().split() if window != self.window]
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -188,9 +194,6 @@ class EndToEnd(unittest.TestCase):
     def tearDown(self):
         self.program.close()
 
-    def draws(self, count):
-        return len(self.program.lines())
-
     def check_series(self, lines, highest):
         self.assertEqual(len(lines), 11)
         for index, line in enumerate(lines):
@@ -198,6 +201,15 @@ class EndToEnd(unittest.TestCase):
             self.assertTrue(match, line)
             self.assertEqual(int(match.group(1)), 11 - index)
             self.assertTrue(1 <= int(match.group(2)) <= highest, line)
+
+    def wait_for_lines(self, count, what):
+        wait_for(self.program.lines, what, has_length(count))
+
+    def wait_for_focus(self, role, what):
+        wait_for(self.program.focused, what, equals(role))
+
+    def wait_for_count_text(self, text, what):
+        wait_for(self.program.count_text, what, equals(text))
 
     def test_window_as_it_opens(self):
         p = self.program
@@ -218,49 +230,50 @@ class EndToEnd(unittest.TestCase):
         p = self.program
         p.click_count_box()
         p.type("25")
-        wait_for(lambda: p.count_text() == "25", "the typed count")
+        self.wait_for_count_text("25", "the typed count")
         for draw in range(1, 12):
             p.click_button()
-            wait_for(lambda: len(p.lines()) == draw, "draw %d" % draw)
+            self.wait_for_lines(draw, "draw %d" % draw)
             self.assertEqual(p.counter(), str(11 - draw))
             if draw == 4:
                 p.screenshot("window-after-four-draws.png")
         self.assertFalse(p.count_enabled())
         self.check_series(p.lines(), 25)
         p.click_button()
-        time.sleep(0.3)
+        # The Tab comes after the click: once the focus has moved, the click has been handled.
+        p.key("Tab")
+        self.wait_for_focus("list", "Tab past the locked count box")
         self.assertEqual(len(p.lines()), 11)
         self.assertEqual(p.counter(), "0")
 
     def test_series_by_keyboard(self):
         p = self.program
-        wait_for(lambda: p.focused() == "list", "the list's focus")
+        self.wait_for_focus("list", "the list's focus")
         p.key("Tab")
-        wait_for(lambda: p.focused() == "push button", "the button's focus")
+        self.wait_for_focus("push button", "the button's focus")
         p.key("Tab")
-        wait_for(lambda: p.focused() == "text", "the count box's focus")
+        self.wait_for_focus("text", "the count box's focus")
         p.type("3")
+        self.wait_for_count_text("3", "the typed count")
         p.key("Return")
-        time.sleep(0.2)
-        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
         p.key("shift+Tab")
-        wait_for(lambda: p.focused() == "push button", "the button's focus")
+        self.wait_for_focus("push button", "the button's focus")
+        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
         for draw, key in enumerate(["space", "Return", "KP_Enter"] * 3 + ["space", "Return"], start=1):
             p.key(key)
-            wait_for(lambda: len(p.lines()) == draw, "draw %d by %s" % (draw, key))
+            self.wait_for_lines(draw, "draw %d by %s" % (draw, key))
         self.check_series(p.lines(), 3)
         p.key("shift+Return", "ctrl+Return", "space")
-        time.sleep(0.3)
+        p.key("Tab")
+        self.wait_for_focus("list", "Tab past the locked count box")
         self.assertEqual(len(p.lines()), 11)
         self.assertEqual(p.counter(), "0")
-        p.key("Tab")
-        wait_for(lambda: p.focused() == "list", "Tab past the locked count box")
 
     def test_bad_count_reported_then_corrected(self):
         p = self.program
         p.click_count_box()
         p.type("x")
-        wait_for(lambda: p.count_text() == "x", "the typed count")
+        self.wait_for_count_text("x", "the typed count")
         p.click_button()
         alert = wait_for(p.alert, "the failure report")
         report = wait_for(lambda: p.find_window(TITLE), "the report's window").split()[0]
@@ -270,19 +283,23 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual([b.name for b in p.find_all(alert, "push button")], ["OK"])
         p.screenshot("failure-report.png", report)
         p.click_button()  # blocked while the report is open
-        time.sleep(0.3)
         self.assertEqual(len(p.find_all(p.app, "alert")), 1)
         p.key("Return")
-        wait_for(lambda: p.alert() is None, "the report to close")
+        wait_for(p.alert, "the report to close", lambda alert: alert is None)
+        # Input reaches the window again: had the blocked click been kept for later, a second
+        # report would now be in the way.
+        p.click_count_box()
+        self.wait_for_focus("text", "the count box's focus")
+        self.assertEqual(p.find_all(p.app, "alert"), [])
         self.assertTrue(p.count_enabled())
         self.assertEqual(p.count_text(), "x")
         self.assertEqual(p.counter(), "11")
         self.assertEqual(p.lines(), [])
-        p.click_count_box()
         p.key("ctrl+a")
         p.type("5")
+        self.wait_for_count_text("5", "the corrected count")
         p.click_button()
-        wait_for(lambda: len(p.lines()) == 1, "the first draw")
+        self.wait_for_lines(1, "the first draw")
         self.assertFalse(p.count_enabled())
         self.assertEqual(p.counter(), "10")
 
@@ -291,17 +308,17 @@ class EndToEnd(unittest.TestCase):
         self.program = p = Program(LANG="C", LC_ALL="C", LANGUAGE="en")
         p.click_count_box()
         p.type("12")
-        wait_for(lambda: p.count_text() == "12", "the typed count")
+        self.wait_for_count_text("12", "the typed count")
         with FocusWatch() as watch:
             run("xdotool", "mousemove", "--window", p.window, "216", "26", "click", "3")
-            time.sleep(0.3)
+            wait_for(p.popups, "the count box's menu")
             p.key("Down")
             item = watch.wait_for_role("menu item")
         self.assertEqual(item.parent.getRoleName(), "popup menu")
         self.assertEqual([entry.name for entry in item.parent], COUNT_BOX_MENU)
         p.screenshot("count-box-menu.png", root=True)
         p.key("Escape")
-        wait_for(lambda: p.focused() == "text", "the focus back in the count box")
+        self.wait_for_focus("text", "the focus back in the count box")
         # What a screen reader announces: the role names and the button's actions.
         roles = {role: p.find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
         roles["frame"] = p.frame.getLocalizedRoleName()
@@ -314,12 +331,13 @@ class EndToEnd(unittest.TestCase):
         p = self.program
         p.click_count_box()
         p.type("9")
+        self.wait_for_count_text("9", "the typed count")
         for draw in range(1, 4):
             p.click_button()
-            wait_for(lambda: len(p.lines()) == draw, "draw %d" % draw)
+            self.wait_for_lines(draw, "draw %d" % draw)
         run("xdotool", "windowactivate", "--sync", p.window)
         p.key("alt+F4")
-        self.assertEqual(p.process.wait(timeout=5), 0)
+        self.assertEqual(p.process.wait(timeout=DEADLINE), 0)
 
 
 def main():
@@ -340,7 +358,7 @@ def main():
     desktop = Desktop()
     try:
         desktop.start()
-        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+        result = unittest.main(argv=[sys.argv[0], "-v"] + os.environ.get("E2E_TESTS", "").split(), exit=False).result
     finally:
         desktop.stop()
     sys.exit(0 if result.wasSuccessful() else 1)

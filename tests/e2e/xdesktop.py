@@ -3,24 +3,46 @@ import os
 import subprocess
 import time
 
+# One deadline for every wait and every command, scaled for very slow machines.
+TIME_SCALE = float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
+DEADLINE = 60.0 * TIME_SCALE
 
-def run(*command, timeout=20, check=True, **settings):
+
+class NotYet(Exception):
+    """What a read looks for is not there yet, or the program is too busy to show it."""
+
+
+def run(*command, timeout=DEADLINE, check=True, **settings):
     return subprocess.run(command, check=check, capture_output=True, text=True, timeout=timeout,
                           **settings).stdout
 
 
-def wait_for(condition, what, timeout=15.0, passing=()):
-    """The condition's first true value; exceptions of the kinds `passing` count as not yet."""
-    deadline = time.monotonic() + timeout
+def equals(expected):
+    return lambda seen: seen == expected
+
+
+def has_length(length):
+    return lambda seen: len(seen) == length
+
+
+def brief(value, limit=600):
+    text = repr(value)
+    return text if len(text) <= limit else "%s... (%d characters)" % (text[:limit], len(text))
+
+
+def wait_for(read, what, until=bool, passing=()):
+    """The first value of read() that `until` accepts, polled up to the deadline; NotYet and
+    exceptions of the kinds `passing` count as not yet."""
+    deadline = time.monotonic() + DEADLINE
     while True:
         try:
-            value = condition()
-        except passing:
-            value = None
-        if value:
-            return value
+            seen = read()
+            if until(seen):
+                return seen
+        except (NotYet, *passing) as error:
+            seen = error
         if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("waited %g s for %s; last seen: %s" % (DEADLINE, what, brief(seen)))
         time.sleep(0.05)
 
 
@@ -46,8 +68,8 @@ class XDesktop:
             self.spawn(*command)
         self.spawn("openbox")
         # Without a window manager running, a window mapped now would stay undecorated.
-        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 "the window manager")
+        wait_for(lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager",
+                 lambda seen: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in seen)
 
     def spawn(self, *command):
         self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -56,6 +78,6 @@ class XDesktop:
         for process in reversed(self.processes):
             process.terminate()
             try:
-                process.wait(timeout=5)
+                process.wait(timeout=DEADLINE)
             except subprocess.TimeoutExpired:
                 process.kill()

@@ -2,7 +2,9 @@
 // and does what an operator's other programs could do:
 //   Probe.exe CAPTION             prints the first visible top-level window of that caption,
 //                                 its controls, the focused control and the message boxes it
-//                                 owns, as one JSON document
+//                                 owns, as one JSON document; "busy" says that the program did
+//                                 not answer in time, so that the controls' part is incomplete,
+//                                 and "idle" that the program has finished starting
 //   Probe.exe --start SHOW PATH   starts the program with that show command (STARTUPINFO)
 //   Probe.exe --clipboard FILE    puts the UTF-8 text of the file on the clipboard
 #include <windows.h>
@@ -45,11 +47,27 @@ std::string json(const std::wstring& text)
     return out + "\"";
 }
 
+// Set by the first message that is not answered in time; no message is sent after it, since
+// the document is incomplete anyway.
+bool busy = false;
+
 LRESULT send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &result);
-    return static_cast<LRESULT>(result);
+    if (!busy
+        && !SendMessageTimeoutW(
+            window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &result))
+        busy = true;
+    return busy ? 0 : static_cast<LRESULT>(result);
+}
+
+// The caption the window manager keeps for a top-level window of another process: read without
+// a message, so also while the program is busy.
+std::wstring caption(HWND top)
+{
+    wchar_t buffer[512] = {};
+    GetWindowTextW(top, buffer, 512);
+    return buffer;
 }
 
 // WM_GETTEXT, since GetWindowTextW reads no text of another process's edit box.
@@ -174,7 +192,7 @@ std::string window(HWND top)
     RECT client {};
     GetWindowRect(top, &outer);
     GetClientRect(top, &client);
-    return "{\"caption\":" + json(text(top)) + ",\"class\":" + json(className(top))
+    return "{\"caption\":" + json(caption(top)) + ",\"class\":" + json(className(top))
         + ",\"rect\":" + rect(outer) + ",\"client\":" + rect(client)
         + ",\"enabled\":" + (IsWindowEnabled(top) ? "true" : "false") + ",\"zoomed\":"
         + (IsZoomed(top) ? "true" : "false") + ",\"iconic\":" + (IsIconic(top) ? "true" : "false")
@@ -193,7 +211,7 @@ BOOL CALLBACK findByCaption(HWND candidate, LPARAM state)
 {
     auto& search = *reinterpret_cast<Search*>(state);
     if (IsWindowVisible(candidate) && className(candidate) != L"#32770"
-        && text(candidate) == search.caption) {
+        && caption(candidate) == search.caption) {
         search.found = candidate;
         return FALSE;
     }
@@ -216,7 +234,21 @@ std::string focused(HWND top)
         return "null";
     return "{\"class\":" + json(className(info.hwndFocus))
         + ",\"text\":" + json(text(info.hwndFocus))
-        + ",\"top\":" + json(text(GetAncestor(info.hwndFocus, GA_ROOT))) + "}";
+        + ",\"top\":" + json(caption(GetAncestor(info.hwndFocus, GA_ROOT))) + "}";
+}
+
+// Whether the program has finished starting: Wine sets the process's idle event at its first
+// wait for input.
+bool idle(HWND top)
+{
+    DWORD id = 0;
+    GetWindowThreadProcessId(top, &id);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, id);
+    if (!process)
+        return false;
+    const bool started = WaitForInputIdle(process, 0) == 0;
+    CloseHandle(process);
+    return started;
 }
 
 } // namespace
@@ -277,15 +309,18 @@ int wmain(int argc, wchar_t** argv)
     search.caption = argv[1];
     EnumWindows(findByCaption, reinterpret_cast<LPARAM>(&search));
     if (!search.found) {
-        std::puts("{\"window\":null}");
+        std::puts("{\"window\":null,\"busy\":false}");
         return 0;
     }
     search.owner = search.found;
     EnumWindows(findOwned, reinterpret_cast<LPARAM>(&search));
+    const std::string shown = window(search.found);
+    const std::string focus = focused(search.found);
     std::string boxes = "[";
     for (std::size_t i = 0; i < search.owned.size(); ++i)
         boxes += (i ? "," : "") + window(search.owned[i]);
-    std::printf("{\"window\":%s,\"focus\":%s,\"boxes\":%s]}\n", window(search.found).c_str(),
-        focused(search.found).c_str(), boxes.c_str());
+    std::printf("{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"idle\":%s,\"busy\":%s}\n",
+        shown.c_str(), focus.c_str(), boxes.c_str(), idle(search.found) ? "true" : "false",
+        busy ? "true" : "false");
     return 0;
 }

@@ -12,11 +12,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xdesktop import XDesktop, run, wait_for  # noqa: E402
+from xdesktop import DEADLINE, NotYet, XDesktop, equals, has_length, run, wait_for  # noqa: E402
 
 PROGRAM = PROBE = ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "wine", "wineboot", "wineserver"]
@@ -44,8 +43,8 @@ class Desktop(XDesktop):
         super().start()
         # A prefix made with the display at hand; each test gets a copy of its own.
         environment = self.wine_environment(self.template)
-        run("wineboot", "-i", env=environment, timeout=120)
-        run("wineserver", "-w", env=environment, timeout=120)
+        run("wineboot", "-i", env=environment)
+        run("wineserver", "-w", env=environment)
 
     def wine_environment(self, prefix):
         return dict(os.environ, WINEPREFIX=prefix, **WINE)
@@ -70,7 +69,8 @@ class Program:
         command = command or ["wine", PROGRAM]
         self.process = subprocess.Popen(command, cwd=os.path.dirname(PROGRAM), env=self.environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.state = wait_for(self.probe, "the draw window")
+        self.state = None
+        wait_for(self.shown, "the draw window")
         self._window = None
         if activate:
             self.activate()
@@ -78,21 +78,22 @@ class Program:
     def activate(self):
         """Input goes to the active window: make sure it is this one."""
         run("xdotool", "windowactivate", "--sync", self.window, check=False)
-        wait_for(lambda: self.probe()["window"]["foreground"], "the draw window to be active")
+        wait_for(self.shown, "the draw window to be active", lambda window: window["foreground"])
 
     @property
     def window(self):
         """The X window, for input."""
         if self._window is None:
             ids = wait_for(lambda: run("xdotool", "search", "--all", "--onlyvisible", "--name",
-                                       "^" + re.escape(CAPTION) + "$", check=False), "the X window")
+                                       "^" + re.escape(CAPTION) + "$", check=False), "the X window",
+                           str.strip)
             self._window = ids.split()[0]
         return self._window
 
     def close(self):
         """Ends every process of this run's prefix, the program also when a launcher started it."""
         run("wineserver", "-k", env=self.environment, check=False)
-        self.process.wait(timeout=10)
+        self.process.wait(timeout=DEADLINE)
 
     def put_on_clipboard(self, text):
         """As another Windows program copying text would."""
@@ -104,23 +105,35 @@ class Program:
             os.unlink(file.name)
 
     def probe(self):
-        """The window's state, or None while there is no window; exactly one JSON document."""
+        """The window's state, or None while there is no window; asked again while the program is
+        too busy to answer all of it, so that no read sees half a document."""
+        state = wait_for(self.probe_once, "a complete answer of the probe", lambda state: not state["busy"])
+        self.state = state if state["window"] else None
+        return self.state
+
+    def probe_once(self):
+        """Exactly one JSON document."""
         # Into a file, not a pipe: Wine's services, started by whichever process comes first,
         # would hold a pipe open long after the probe has ended.
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as out:
             subprocess.run(["wine", PROBE, CAPTION], env=self.environment, stdout=out, stderr=subprocess.DEVNULL,
-                           check=True, timeout=20)
+                           check=True, timeout=DEADLINE)
             out.seek(0)
             output = out.read().strip()
         documents = [line for line in output.splitlines() if line.strip()]
         if len(documents) != 1:
             raise AssertionError("the probe printed %d documents: %r" % (len(documents), output))
-        state = json.loads(documents[0])
-        self.state = state if state["window"] else None
-        return self.state
+        return json.loads(documents[0])
+
+    def shown(self):
+        """The draw window; not yet while there is none."""
+        state = self.probe()
+        if state is None:
+            raise NotYet("no draw window")
+        return state["window"]
 
     def controls(self):
-        return self.probe()["window"]["controls"]
+        return self.shown()["controls"]
 
     def control(self, kind, index=0):
         return [c for c in self.controls() if c["class"].lower() == kind][index]
@@ -135,11 +148,17 @@ class Program:
         return self.control("listbox")["items"]
 
     def focused(self):
-        focus = self.probe()["focus"]
+        self.shown()
+        focus = self.state["focus"]
         return focus and focus["class"].lower()
 
     def boxes(self):
-        return self.probe()["boxes"]
+        self.shown()
+        return self.state["boxes"]
+
+    def idle(self):
+        self.shown()
+        return self.state["idle"]
 
     # Input through the X server, at positions in the window's client area.
     def click_control(self, kind):
@@ -176,7 +195,13 @@ class WindowsEndToEnd(unittest.TestCase):
             self.assertTrue(1 <= int(match.group(2)) <= highest, line)
 
     def wait_for_lines(self, count, what):
-        wait_for(lambda: len(self.program.lines()) == count, what)
+        wait_for(self.program.lines, what, has_length(count))
+
+    def wait_for_focus(self, kind, what):
+        wait_for(self.program.focused, what, equals(kind))
+
+    def wait_for_count_text(self, text, what):
+        wait_for(lambda: self.program.count_box()["text"], what, equals(text))
 
     def test_window_as_it_opens(self):
         p = self.program
@@ -209,14 +234,14 @@ class WindowsEndToEnd(unittest.TestCase):
         p = self.program
         before = p.controls()
         run("xdotool", "windowsize", p.window, "900", "700")
-        wait_for(lambda: p.probe()["window"]["client"][2] > 800, "the larger window")
+        wait_for(p.shown, "the larger window", lambda window: window["client"][2] > 800)
         self.assertEqual([c["rect"] for c in p.controls()], [c["rect"] for c in before])
 
     def test_series_by_mouse(self):
         p = self.program
         p.click_control("edit")
         p.type("25")
-        wait_for(lambda: p.count_box()["text"] == "25", "the typed count")
+        self.wait_for_count_text("25", "the typed count")
         for draw in range(1, 12):
             p.click_control("button")
             self.wait_for_lines(draw, "draw %d" % draw)
@@ -228,47 +253,50 @@ class WindowsEndToEnd(unittest.TestCase):
         list_box = p.control("listbox")
         self.assertEqual(list_box["topIndex"], 0, "all eleven lines in view without scrolling")
         p.click_control("button")
-        time.sleep(0.5)
+        # The Tab comes after the click: once the focus has moved, the click has been handled.
+        p.key("Tab")
+        self.wait_for_focus("listbox", "Tab past the locked count box")
         self.assertEqual(len(p.lines()), 11)
         self.assertEqual(p.counter(), "0")
 
     def test_series_by_keyboard(self):
         p = self.program
-        wait_for(lambda: p.focused() == "listbox", "the list's focus")
+        self.wait_for_focus("listbox", "the list's focus")
         p.key("Tab")
-        wait_for(lambda: p.focused() == "button", "the button's focus")
+        self.wait_for_focus("button", "the button's focus")
         p.key("Tab")
-        wait_for(lambda: p.focused() == "edit", "the count box's focus")
+        self.wait_for_focus("edit", "the count box's focus")
         p.type("3")
-        wait_for(lambda: p.count_box()["text"] == "3", "the typed count")
+        self.wait_for_count_text("3", "the typed count")
         p.key("Return")
-        time.sleep(0.3)
-        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
         p.key("shift+Tab")
-        wait_for(lambda: p.focused() == "button", "the button's focus")
+        self.wait_for_focus("button", "the button's focus")
+        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
         for draw, key in enumerate(["space", "Return", "KP_Enter"] * 3 + ["space", "Return"], start=1):
             p.key(key)
             self.wait_for_lines(draw, "draw %d by %s" % (draw, key))
         self.check_series(p.lines(), 3)
         p.key("shift+Return", "ctrl+Return", "space")
-        time.sleep(0.5)
+        p.key("Tab")
+        self.wait_for_focus("listbox", "Tab past the locked count box")
         self.assertEqual(len(p.lines()), 11)
         self.assertEqual(p.counter(), "0")
         p.key("Tab")
-        wait_for(lambda: p.focused() == "listbox", "Tab past the locked count box")
-        p.key("Tab")
-        wait_for(lambda: p.focused() == "button", "Tab on to the button")
+        self.wait_for_focus("button", "Tab on to the button")
 
     def test_modified_enter_does_not_draw(self):
         p = self.program
         p.click_control("edit")
         p.type("4")
-        wait_for(lambda: p.count_box()["text"] == "4", "the typed count")
+        self.wait_for_count_text("4", "the typed count")
         p.key("shift+Tab")
-        wait_for(lambda: p.focused() == "button", "the button's focus")
+        self.wait_for_focus("button", "the button's focus")
         p.key("shift+Return", "ctrl+Return", "alt+Return")
-        time.sleep(0.5)
+        p.key("Tab")
+        self.wait_for_focus("edit", "Tab on to the count box")
         self.assertEqual(p.lines(), [])
+        p.key("shift+Tab")
+        self.wait_for_focus("button", "the button's focus again")
         p.key("Return")
         self.wait_for_lines(1, "the draw by plain Return")
 
@@ -276,27 +304,29 @@ class WindowsEndToEnd(unittest.TestCase):
         p = self.program
         p.click_control("edit")
         p.type("x")
-        wait_for(lambda: p.count_box()["text"] == "x", "the typed count")
+        self.wait_for_count_text("x", "the typed count")
         p.click_control("button")
-        box = wait_for(lambda: (p.boxes() or [None])[0], "the failure report")
+        box = wait_for(p.boxes, "the failure report")[0]
         self.check_report(box, "'x' ist kein gültiger Integerwert.")
-        self.assertFalse(p.probe()["window"]["enabled"], "the draw window is blocked")
+        self.assertFalse(p.shown()["enabled"], "the draw window is blocked")
         p.screenshot("windows-failure-report.png")
         p.click_control("button")
-        time.sleep(0.3)
         self.assertEqual(len(p.boxes()), 1)
         p.key("Return")
-        wait_for(lambda: not p.boxes(), "the report to close")
-        wait_for(lambda: p.probe()["window"]["enabled"] and p.state["window"]["foreground"],
-                 "the draw window active again")
+        wait_for(p.boxes, "the report to close", equals([]))
+        wait_for(p.shown, "the draw window active again", lambda window: window["enabled"] and window["foreground"])
+        # Input reaches the window again: had the blocked click been kept for later, a second
+        # report would now be in the way.
+        p.click_control("edit")
+        self.wait_for_focus("edit", "the count box's focus")
+        self.assertEqual(p.boxes(), [])
         self.assertTrue(p.count_box()["enabled"])
         self.assertEqual(p.count_box()["text"], "x")
         self.assertEqual(p.counter(), "11")
         self.assertEqual(p.lines(), [])
-        p.click_control("edit")
         p.key("End", "shift+Home", "BackSpace")
         p.type("5")
-        wait_for(lambda: p.count_box()["text"] == "5", "the corrected count")
+        self.wait_for_count_text("5", "the corrected count")
         p.click_control("button")
         self.wait_for_lines(1, "the first draw")
         self.assertFalse(p.count_box()["enabled"])
@@ -321,24 +351,24 @@ class WindowsEndToEnd(unittest.TestCase):
         p.put_on_clipboard(count)
         p.click_control("edit")
         p.key("ctrl+v")
-        wait_for(lambda: p.count_box()["text"] == count, "the pasted count")
+        self.wait_for_count_text(count, "the pasted count")
         p.click_control("button")
-        box = wait_for(lambda: (p.boxes() or [None])[0], "the failure report")
+        box = wait_for(p.boxes, "the failure report")[0]
         self.check_report(box, "'" + count + "' ist kein gültiger Integerwert.")
         p.key("Escape")
-        wait_for(lambda: not p.boxes(), "the report to close")
+        wait_for(p.boxes, "the report to close", equals([]))
 
     def test_alt_f4_mid_series_exits_at_once(self):
         p = self.program
         p.click_control("edit")
         p.type("9")
-        wait_for(lambda: p.count_box()["text"] == "9", "the typed count")
+        self.wait_for_count_text("9", "the typed count")
         for draw in range(1, 4):
             p.click_control("button")
             self.wait_for_lines(draw, "draw %d" % draw)
         p.activate()
         p.key("alt+F4")
-        self.assertEqual(p.process.wait(timeout=15), 0)
+        self.assertEqual(p.process.wait(timeout=DEADLINE), 0)
 
 
 class ShowCommands(unittest.TestCase):
@@ -361,13 +391,12 @@ class ShowCommands(unittest.TestCase):
     def check(self, command, zoomed, iconic):
         program = Program(self.id().rsplit(".", 1)[-1], command, activate=False)
         try:
-            def opened():
-                window = program.probe()["window"]
-                return (window["zoomed"], window["iconic"]) == (zoomed, iconic) and window
-            window = wait_for(opened, "zoomed %s, iconic %s; last seen %s" % (zoomed, iconic, program.state))
+            window = wait_for(program.shown, "zoomed %s, iconic %s" % (zoomed, iconic),
+                              lambda window: (window["zoomed"], window["iconic"]) == (zoomed, iconic))
             self.assertEqual(window["caption"], CAPTION)
-            time.sleep(0.5)
-            self.assertEqual(program.probe()["window"]["zoomed"], zoomed, "the state must stay")
+            # Once the program waits for input it has done all it does at start-up.
+            wait_for(program.idle, "the program to have started")
+            self.assertEqual(program.shown()["zoomed"], zoomed, "the state must stay")
         finally:
             program.close()
 
