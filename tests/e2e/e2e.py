@@ -7,20 +7,18 @@ Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 import unittest
 
 import xdesktop
-from xdesktop import DEADLINE, XDesktop, equals, has_length, run
+from scenarios import CAPTION, TITLE, Scenarios
+from xdesktop import DEADLINE, XDesktop, XProgram, run
 
 PROGRAM = ""
 ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
 AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
-CAPTION = "Auslosung Gewinnspiel"
-TITLE = "Auslosung"
 # Qt's standard menu of an edit box, as Qt's German translation has it under X11.
 COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
                   "Kopieren\tStrg+C", "Einfügen\tStrg+V", "Löschen", "", "Alles auswählen\tStrg+A"]
@@ -28,7 +26,8 @@ LOCALIZED_ROLES = {"frame": "Rahmen", "label": "Textfeld", "list": "Liste", "pus
                    "text": "Text"}
 # Actions by their programmatic names (not shown to anyone) with the descriptions announced.
 BUTTON_ACTIONS = [("Press", "Aktion auslösen"), ("SetFocus", "Setzt den Fokus")]
-LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
+# The accessible roles of the controls, by the names the scenarios give them.
+ROLES = {"list": "list", "push button": "button", "text": "count box"}
 
 try:
     import pyatspi
@@ -48,16 +47,18 @@ class Desktop(XDesktop):
         super().start([AT_SPI_BUS, "--launch-immediately"])
 
 
-class Program:
+class Program(XProgram):
     """One run of the program, and what it shows over X and AT-SPI."""
 
     def __init__(self, **settings):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **settings)
         self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.window = wait_for(lambda: self.find_window(CAPTION), "the draw window").split()[0]
-        run("xdotool", "windowactivate", "--sync", self.window)
+        self.activate()
         self.app = wait_for(self.find_application, "the program on the accessibility bus")
         self.frame = wait_for(lambda: self.find(self.app, "frame", CAPTION), "the accessible frame")
+
+    wait_for = staticmethod(wait_for)
 
     def close(self):
         if self.process.poll() is None:
@@ -109,35 +110,41 @@ class Program:
     def count_enabled(self):
         return self.count_box().getState().contains(pyatspi.STATE_ENABLED)
 
+    def count_label(self):
+        return self.count_box().name
+
+    def button_text(self):
+        return self.find(self.frame, "push button").name
+
     def lines(self):
         return [item.name for item in self.find(self.frame, "list")]
 
     def focused(self):
-        for role in ("list", "push button", "text"):
+        for role, control in ROLES.items():
             node = self.find(self.frame, role)
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return role
+                return control
         return None
 
-    def alert(self):
-        return self.find(self.app, "alert")
+    def reports(self):
+        return [{"caption": alert.name, "text": self.find(alert, "text").queryText().getText(0, -1),
+                 "buttons": [button.name for button in self.find_all(alert, "push button")]}
+                for alert in self.find_all(self.app, "alert")]
+
+    def wait_until_active(self):
+        wait_for(lambda: run("xdotool", "getactivewindow").strip(), "the draw window to be active",
+                 lambda active: active == self.window)
 
     # Input through the X server, at positions in the window's client area.
-    def click(self, x, y):
-        run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
-
     def click_button(self):
         self.click(268, 260)
 
     def click_count_box(self):
         self.click(216, 26)
 
-    def type(self, text):
-        run("xdotool", "type", "--delay", "20", text)
-
-    def key(self, *keys):
-        for key in keys:
-            run("xdotool", "key", key)
+    def replace_count(self, text):
+        self.key("ctrl+a")
+        self.type(text)
 
     def screenshot(self, name, window=None, root=False):
         """The window with its frame, or with root the whole screen (a popup lies outside)."""
@@ -145,6 +152,12 @@ class Program:
         crop = [] if root else ["-crop", frame_geometry(window or self.window), "+repage"]
         run("import", "-window", "root", *crop, path)
         return path
+
+    def report_window(self):
+        return wait_for(lambda: self.find_window(TITLE), "the report's window").split()[0]
+
+    def screenshot_report(self, name):
+        return self.screenshot(name, self.report_window())
 
 
 def window_property(window, name):
@@ -187,128 +200,28 @@ class FocusWatch:
         return wait_for(found, "the focus on a " + role)
 
 
-class EndToEnd(unittest.TestCase):
+class EndToEnd(Scenarios, unittest.TestCase):
     def setUp(self):
         self.program = Program()
 
     def tearDown(self):
         self.program.close()
 
-    def check_series(self, lines, highest):
-        self.assertEqual(len(lines), 11)
-        for index, line in enumerate(lines):
-            match = LINE.match(line)
-            self.assertTrue(match, line)
-            self.assertEqual(int(match.group(1)), 11 - index)
-            self.assertTrue(1 <= int(match.group(2)) <= highest, line)
-
-    def wait_for_lines(self, count, what):
-        wait_for(self.program.lines, what, has_length(count))
-
-    def wait_for_focus(self, role, what):
-        wait_for(self.program.focused, what, equals(role))
-
-    def wait_for_count_text(self, text, what):
-        wait_for(self.program.count_text, what, equals(text))
+    def check_report_details(self, report):
+        self.assertEqual(window_property(self.program.report_window(), "_NET_WM_NAME"), '"%s"' % TITLE)
 
     def test_window_as_it_opens(self):
+        super().test_window_as_it_opens()
         p = self.program
         self.assertEqual(window_property(p.window, "_NET_WM_NAME"), '"%s"' % CAPTION)
         self.assertEqual(window_property(p.window, "WM_CLASS"), '"%s", "%s"' % (os.path.basename(PROGRAM), TITLE))
-        self.assertIn("Icon (32 x 32)", run("xprop", "-id", p.window, "_NET_WM_ICON"))
         self.assertEqual(frame_geometry(p.window), "537x364+351+223")
         self.assertEqual(p.app.name, TITLE)
-        self.assertEqual(p.counter(), "11")
-        self.assertEqual(p.count_text(), "")
-        self.assertTrue(p.count_enabled())
-        self.assertEqual(p.lines(), [])
-        self.assertEqual(wait_for(p.focused, "the focus"), "list")
-        self.assertEqual(p.count_box().name, "Gültige Teilnehmerzahl:")
-        self.assertEqual(p.find(p.frame, "push button").name, "Zufallszahl erstellen")
-
-    def test_series_by_mouse(self):
-        p = self.program
-        p.click_count_box()
-        p.type("25")
-        self.wait_for_count_text("25", "the typed count")
-        for draw in range(1, 12):
-            p.click_button()
-            self.wait_for_lines(draw, "draw %d" % draw)
-            self.assertEqual(p.counter(), str(11 - draw))
-            if draw == 4:
-                p.screenshot("window-after-four-draws.png")
-        self.assertFalse(p.count_enabled())
-        self.check_series(p.lines(), 25)
-        p.click_button()
-        # The Tab comes after the click: once the focus has moved, the click has been handled.
-        p.key("Tab")
-        self.wait_for_focus("list", "Tab past the locked count box")
-        self.assertEqual(len(p.lines()), 11)
-        self.assertEqual(p.counter(), "0")
-
-    def test_series_by_keyboard(self):
-        p = self.program
-        self.wait_for_focus("list", "the list's focus")
-        p.key("Tab")
-        self.wait_for_focus("push button", "the button's focus")
-        p.key("Tab")
-        self.wait_for_focus("text", "the count box's focus")
-        p.type("3")
-        self.wait_for_count_text("3", "the typed count")
-        p.key("Return")
-        p.key("shift+Tab")
-        self.wait_for_focus("push button", "the button's focus")
-        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
-        for draw, key in enumerate(["space", "Return", "KP_Enter"] * 3 + ["space", "Return"], start=1):
-            p.key(key)
-            self.wait_for_lines(draw, "draw %d by %s" % (draw, key))
-        self.check_series(p.lines(), 3)
-        p.key("shift+Return", "ctrl+Return", "space")
-        p.key("Tab")
-        self.wait_for_focus("list", "Tab past the locked count box")
-        self.assertEqual(len(p.lines()), 11)
-        self.assertEqual(p.counter(), "0")
-
-    def test_bad_count_reported_then_corrected(self):
-        p = self.program
-        p.click_count_box()
-        p.type("x")
-        self.wait_for_count_text("x", "the typed count")
-        p.click_button()
-        alert = wait_for(p.alert, "the failure report")
-        report = wait_for(lambda: p.find_window(TITLE), "the report's window").split()[0]
-        self.assertEqual(window_property(report, "_NET_WM_NAME"), '"%s"' % TITLE)
-        self.assertEqual(alert.name, TITLE)
-        self.assertEqual(p.find(alert, "text").queryText().getText(0, -1), "'x' ist kein gültiger Integerwert.")
-        self.assertEqual([b.name for b in p.find_all(alert, "push button")], ["OK"])
-        p.screenshot("failure-report.png", report)
-        p.click_button()  # blocked while the report is open
-        self.assertEqual(len(p.find_all(p.app, "alert")), 1)
-        p.key("Return")
-        wait_for(p.alert, "the report to close", lambda alert: alert is None)
-        # Input reaches the window again: had the blocked click been kept for later, a second
-        # report would now be in the way.
-        p.click_count_box()
-        self.wait_for_focus("text", "the count box's focus")
-        self.assertEqual(p.find_all(p.app, "alert"), [])
-        self.assertTrue(p.count_enabled())
-        self.assertEqual(p.count_text(), "x")
-        self.assertEqual(p.counter(), "11")
-        self.assertEqual(p.lines(), [])
-        p.key("ctrl+a")
-        p.type("5")
-        self.wait_for_count_text("5", "the corrected count")
-        p.click_button()
-        self.wait_for_lines(1, "the first draw")
-        self.assertFalse(p.count_enabled())
-        self.assertEqual(p.counter(), "10")
 
     def test_platform_texts_german_in_an_english_session(self):
         self.program.close()
         self.program = p = Program(LANG="C", LC_ALL="C", LANGUAGE="en")
-        p.click_count_box()
-        p.type("12")
-        self.wait_for_count_text("12", "the typed count")
+        self.type_count("12")
         with FocusWatch() as watch:
             run("xdotool", "mousemove", "--window", p.window, "216", "26", "click", "3")
             wait_for(p.popups, "the count box's menu")
@@ -318,7 +231,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual([entry.name for entry in item.parent], COUNT_BOX_MENU)
         p.screenshot("count-box-menu.png", root=True)
         p.key("Escape")
-        self.wait_for_focus("text", "the focus back in the count box")
+        self.wait_for_focus("count box", "the focus back in the count box")
         # What a screen reader announces: the role names and the button's actions.
         roles = {role: p.find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
         roles["frame"] = p.frame.getLocalizedRoleName()
@@ -327,42 +240,20 @@ class EndToEnd(unittest.TestCase):
         actions = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         self.assertEqual(actions, BUTTON_ACTIONS)
 
-    def test_alt_f4_mid_series_exits_at_once(self):
-        p = self.program
-        p.click_count_box()
-        p.type("9")
-        self.wait_for_count_text("9", "the typed count")
-        for draw in range(1, 4):
-            p.click_button()
-            self.wait_for_lines(draw, "draw %d" % draw)
-        run("xdotool", "windowactivate", "--sync", p.window)
-        p.key("alt+F4")
-        self.assertEqual(p.process.wait(timeout=DEADLINE), 0)
-
 
 def main():
     global PROGRAM, ARTEFACTS
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = []
     if pyatspi is None:
         missing.append("python3-pyatspi")
     if not os.access(AT_SPI_BUS, os.X_OK):
         missing.append("at-spi2-core")
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         missing.append("a D-Bus session (run under dbus-run-session)")
-    if missing:
-        sys.exit("e2e: missing " + ", ".join(missing))
-    os.makedirs(ARTEFACTS, exist_ok=True)
-    desktop = Desktop()
-    try:
-        desktop.start()
-        result = unittest.main(argv=[sys.argv[0], "-v"] + os.environ.get("E2E_TESTS", "").split(), exit=False).result
-    finally:
-        desktop.stop()
-    sys.exit(0 if result.wasSuccessful() else 1)
-
+    xdesktop.run_suite("e2e", TOOLS, Desktop(), ARTEFACTS, missing)
 
 if __name__ == "__main__":
     main()

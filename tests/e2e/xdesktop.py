@@ -1,7 +1,10 @@
 """What both end-to-end suites need: commands, polling, and an X desktop of Xvfb with openbox."""
 import os
+import shutil
 import subprocess
+import sys
 import time
+import unittest
 
 # One deadline for every wait and every command, scaled for very slow machines.
 TIME_SCALE = float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
@@ -81,3 +84,48 @@ class XDesktop:
                 process.wait(timeout=DEADLINE)
             except subprocess.TimeoutExpired:
                 process.kill()
+
+
+class XProgram:
+    """What a driver does alike on both platforms: X input to its window (self.window), the
+    window's activation and icon, and the exit code of its process (self.process)."""
+
+    TYPING_DELAY = 20
+
+    def click(self, x, y):
+        """At a position in the window's client area."""
+        run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", str(self.TYPING_DELAY), text)
+
+    def key(self, *keys):
+        for key in keys:
+            run("xdotool", "key", key)
+
+    def activate(self):
+        """Input goes to the active window: make sure it is this one."""
+        run("xdotool", "windowactivate", "--sync", self.window, check=False)
+        self.wait_until_active()
+
+    def icon(self):
+        return run("xprop", "-id", self.window, "_NET_WM_ICON")
+
+    def exit_code(self):
+        return self.process.wait(timeout=DEADLINE)
+
+
+def run_suite(name, tools, desktop, artefacts, missing=()):
+    """Runs the tests of the suite's script (those E2E_TESTS names, or all) on the desktop, and
+    exits with their result."""
+    missing = [tool for tool in tools if shutil.which(tool) is None] + list(missing)
+    if missing:
+        sys.exit(name + ": missing " + ", ".join(missing))
+    os.makedirs(artefacts, exist_ok=True)
+    try:
+        desktop.start()
+        names = os.environ.get("E2E_TESTS", "").split()
+        result = unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + names, exit=False).result
+    finally:
+        desktop.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)

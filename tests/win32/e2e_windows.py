@@ -15,14 +15,14 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xdesktop import DEADLINE, NotYet, XDesktop, equals, has_length, run, wait_for  # noqa: E402
+from scenarios import CAPTION, Scenarios  # noqa: E402
+from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_for  # noqa: E402
 
 PROGRAM = PROBE = ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "wine", "wineboot", "wineserver"]
-CAPTION = "Auslosung Gewinnspiel"
-TITLE = "Auslosung"
-LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
 WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# The window classes of the controls, by the names the scenarios give them.
+CONTROLS = {"listbox": "list", "button": "button", "edit": "count box"}
 DESKTOP = None
 
 
@@ -59,8 +59,10 @@ class Desktop(XDesktop):
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-class Program:
+class Program(XProgram):
     """One run of the program under Wine, and what it shows, read by the probe."""
+
+    TYPING_DELAY = 30
 
     def __init__(self, name, command=None, activate=True):
         """Started as `wine PROGRAM`, or by the command given; activated for input unless told."""
@@ -75,10 +77,10 @@ class Program:
         if activate:
             self.activate()
 
-    def activate(self):
-        """Input goes to the active window: make sure it is this one."""
-        run("xdotool", "windowactivate", "--sync", self.window, check=False)
-        wait_for(self.shown, "the draw window to be active", lambda window: window["foreground"])
+    wait_for = staticmethod(wait_for)
+
+    def wait_until_active(self):
+        wait_for(self.shown, "the draw window to be active", lambda window: window["enabled"] and window["foreground"])
 
     @property
     def window(self):
@@ -141,8 +143,20 @@ class Program:
     def counter(self):
         return self.control("static", 0)["text"]
 
+    def count_label(self):
+        return self.control("static", 1)["text"]
+
+    def button_text(self):
+        return self.control("button")["text"]
+
     def count_box(self):
         return self.control("edit")
+
+    def count_text(self):
+        return self.count_box()["text"]
+
+    def count_enabled(self):
+        return self.count_box()["enabled"]
 
     def lines(self):
         return self.control("listbox")["items"]
@@ -150,11 +164,14 @@ class Program:
     def focused(self):
         self.shown()
         focus = self.state["focus"]
-        return focus and focus["class"].lower()
+        return focus and CONTROLS.get(focus["class"].lower())
 
-    def boxes(self):
+    def reports(self):
+        """With the message box as the probe read it, for what only this platform checks."""
         self.shown()
-        return self.state["boxes"]
+        return [{"caption": box["caption"], "text": box_text(box), "box": box,
+                 "buttons": [c["text"] for c in box["controls"] if c["class"].lower() == "button"]}
+                for box in self.state["boxes"]]
 
     def idle(self):
         self.shown()
@@ -163,49 +180,56 @@ class Program:
     # Input through the X server, at positions in the window's client area.
     def click_control(self, kind):
         left, top, right, bottom = self.control(kind)["rect"]
-        run("xdotool", "mousemove", "--window", self.window, str((left + right) // 2), str((top + bottom) // 2),
-            "click", "1")
+        self.click((left + right) // 2, (top + bottom) // 2)
 
-    def type(self, text):
-        run("xdotool", "type", "--delay", "30", text)
+    def click_button(self):
+        self.click_control("button")
 
-    def key(self, *keys):
-        for key in keys:
-            run("xdotool", "key", key)
+    def click_count_box(self):
+        self.click_control("edit")
+
+    # Ctrl+A selects nothing in Wine's edit box.
+    def replace_count(self, text):
+        self.key("End", "shift+Home", "BackSpace")
+        self.type(text)
 
     def screenshot(self, name):
         path = os.path.join(ARTEFACTS, name)
         run("import", "-window", "root", "-crop", "560x400+340+205", "+repage", path)
         return path
 
+    screenshot_report = screenshot
 
-class WindowsEndToEnd(unittest.TestCase):
+
+def box_text(box):
+    """A message box's text, without the line breaks Wine puts in to fit it."""
+    return [c for c in box["controls"] if c["class"].lower() == "edit"][0]["text"].replace("\r\n", "")
+
+
+class WindowsEndToEnd(Scenarios, unittest.TestCase):
+    SCREENSHOTS = "windows-"
+
     def setUp(self):
         self.program = Program(self.id().rsplit(".", 1)[-1])
 
     def tearDown(self):
         self.program.close()
 
-    def check_series(self, lines, highest):
-        self.assertEqual(len(lines), 11)
-        for index, line in enumerate(lines):
-            match = LINE.match(line)
-            self.assertTrue(match, line)
-            self.assertEqual(int(match.group(1)), 11 - index)
-            self.assertTrue(1 <= int(match.group(2)) <= highest, line)
-
-    def wait_for_lines(self, count, what):
-        wait_for(self.program.lines, what, has_length(count))
-
-    def wait_for_focus(self, kind, what):
-        wait_for(self.program.focused, what, equals(kind))
-
-    def wait_for_count_text(self, text, what):
-        wait_for(lambda: self.program.count_box()["text"], what, equals(text))
+    def check_report_details(self, report):
+        box = report["box"]
+        statics = [c for c in box["controls"] if c["class"].lower() == "static"]
+        self.assertEqual([s.get("stopIcon") for s in statics], [True])
+        left, top, right, bottom = box["rect"]
+        self.assertTrue(0 <= left and right <= 1280 and 0 <= top and bottom <= 800, box["rect"])
+        ok = [c for c in box["controls"] if c["class"].lower() == "button"][0]
+        ok_left, ok_top, ok_right, ok_bottom = ok["rect"]
+        self.assertTrue(right - left >= ok_right and bottom - top >= ok_bottom, "OK must be inside the box")
+        self.assertFalse(self.program.shown()["enabled"], "the draw window is blocked")
 
     def test_window_as_it_opens(self):
         p = self.program
         window = p.state["window"]
+        super().test_window_as_it_opens()
         self.assertEqual(window["caption"], CAPTION)
         self.assertEqual(window["rect"], [351, 223, 351 + 537, 223 + 364])
         self.assertFalse(window["zoomed"] or window["iconic"])
@@ -219,16 +243,15 @@ class WindowsEndToEnd(unittest.TestCase):
         self.assertEqual(caption["rect"][:2], [24, 24])
         self.assertEqual(p.control("listbox")["rect"], [24, 64, 505, 217])
         self.assertEqual(p.control("button")["rect"], [160, 240, 377, 281])
-        self.assertEqual(p.control("button")["text"], "Zufallszahl erstellen")
         self.assertEqual(p.count_box()["rect"], [168, 16, 265, 37])
-        self.assertEqual(p.count_box()["text"], "")
-        self.assertTrue(p.count_box()["enabled"])
-        self.assertEqual(p.lines(), [])
         list_box = p.control("listbox")
         self.assertEqual(list_box["itemHeight"], 13)
         self.assertGreaterEqual(list_box["clientHeight"], 11 * 13, "eleven lines must fit")
-        self.assertEqual(wait_for(p.focused, "the focus"), "listbox")
-        self.assertIn("Icon (32 x 32)", run("xprop", "-id", p.window, "_NET_WM_ICON"))
+
+    def test_series_by_mouse(self):
+        super().test_series_by_mouse()
+        list_box = self.program.control("listbox")
+        self.assertEqual(list_box["topIndex"], 0, "all eleven lines in view without scrolling")
 
     def test_resizing_moves_nothing(self):
         p = self.program
@@ -237,138 +260,17 @@ class WindowsEndToEnd(unittest.TestCase):
         wait_for(p.shown, "the larger window", lambda window: window["client"][2] > 800)
         self.assertEqual([c["rect"] for c in p.controls()], [c["rect"] for c in before])
 
-    def test_series_by_mouse(self):
-        p = self.program
-        p.click_control("edit")
-        p.type("25")
-        self.wait_for_count_text("25", "the typed count")
-        for draw in range(1, 12):
-            p.click_control("button")
-            self.wait_for_lines(draw, "draw %d" % draw)
-            self.assertEqual(p.counter(), str(11 - draw))
-            if draw == 4:
-                p.screenshot("windows-window-after-four-draws.png")
-        self.assertFalse(p.count_box()["enabled"])
-        self.check_series(p.lines(), 25)
-        list_box = p.control("listbox")
-        self.assertEqual(list_box["topIndex"], 0, "all eleven lines in view without scrolling")
-        p.click_control("button")
-        # The Tab comes after the click: once the focus has moved, the click has been handled.
-        p.key("Tab")
-        self.wait_for_focus("listbox", "Tab past the locked count box")
-        self.assertEqual(len(p.lines()), 11)
-        self.assertEqual(p.counter(), "0")
-
-    def test_series_by_keyboard(self):
-        p = self.program
-        self.wait_for_focus("listbox", "the list's focus")
-        p.key("Tab")
-        self.wait_for_focus("button", "the button's focus")
-        p.key("Tab")
-        self.wait_for_focus("edit", "the count box's focus")
-        p.type("3")
-        self.wait_for_count_text("3", "the typed count")
-        p.key("Return")
-        p.key("shift+Tab")
-        self.wait_for_focus("button", "the button's focus")
-        self.assertEqual(p.lines(), [], "Enter in the count box must not draw")
-        for draw, key in enumerate(["space", "Return", "KP_Enter"] * 3 + ["space", "Return"], start=1):
-            p.key(key)
-            self.wait_for_lines(draw, "draw %d by %s" % (draw, key))
-        self.check_series(p.lines(), 3)
-        p.key("shift+Return", "ctrl+Return", "space")
-        p.key("Tab")
-        self.wait_for_focus("listbox", "Tab past the locked count box")
-        self.assertEqual(len(p.lines()), 11)
-        self.assertEqual(p.counter(), "0")
-        p.key("Tab")
-        self.wait_for_focus("button", "Tab on to the button")
-
-    def test_modified_enter_does_not_draw(self):
-        p = self.program
-        p.click_control("edit")
-        p.type("4")
-        self.wait_for_count_text("4", "the typed count")
-        p.key("shift+Tab")
-        self.wait_for_focus("button", "the button's focus")
-        p.key("shift+Return", "ctrl+Return", "alt+Return")
-        p.key("Tab")
-        self.wait_for_focus("edit", "Tab on to the count box")
-        self.assertEqual(p.lines(), [])
-        p.key("shift+Tab")
-        self.wait_for_focus("button", "the button's focus again")
-        p.key("Return")
-        self.wait_for_lines(1, "the draw by plain Return")
-
-    def test_bad_count_reported_then_corrected(self):
-        p = self.program
-        p.click_control("edit")
-        p.type("x")
-        self.wait_for_count_text("x", "the typed count")
-        p.click_control("button")
-        box = wait_for(p.boxes, "the failure report")[0]
-        self.check_report(box, "'x' ist kein gültiger Integerwert.")
-        self.assertFalse(p.shown()["enabled"], "the draw window is blocked")
-        p.screenshot("windows-failure-report.png")
-        p.click_control("button")
-        self.assertEqual(len(p.boxes()), 1)
-        p.key("Return")
-        wait_for(p.boxes, "the report to close", equals([]))
-        wait_for(p.shown, "the draw window active again", lambda window: window["enabled"] and window["foreground"])
-        # Input reaches the window again: had the blocked click been kept for later, a second
-        # report would now be in the way.
-        p.click_control("edit")
-        self.wait_for_focus("edit", "the count box's focus")
-        self.assertEqual(p.boxes(), [])
-        self.assertTrue(p.count_box()["enabled"])
-        self.assertEqual(p.count_box()["text"], "x")
-        self.assertEqual(p.counter(), "11")
-        self.assertEqual(p.lines(), [])
-        p.key("End", "shift+Home", "BackSpace")
-        p.type("5")
-        self.wait_for_count_text("5", "the corrected count")
-        p.click_control("button")
-        self.wait_for_lines(1, "the first draw")
-        self.assertFalse(p.count_box()["enabled"])
-        self.assertEqual(p.counter(), "10")
-
-    def check_report(self, box, message):
-        self.assertEqual(box["caption"], TITLE)
-        statics = [c for c in box["controls"] if c["class"].lower() == "static"]
-        self.assertEqual([s.get("stopIcon") for s in statics], [True])
-        buttons = [c for c in box["controls"] if c["class"].lower() == "button"]
-        self.assertEqual([b["text"] for b in buttons], ["OK"])
-        text = [c for c in box["controls"] if c["class"].lower() == "edit"][0]["text"]
-        self.assertEqual(text.replace("\r\n", ""), message)
-        left, top, right, bottom = box["rect"]
-        self.assertTrue(0 <= left and right <= 1280 and 0 <= top and bottom <= 800, box["rect"])
-        ok_left, ok_top, ok_right, ok_bottom = buttons[0]["rect"]
-        self.assertTrue(right - left >= ok_right and bottom - top >= ok_bottom, "OK must be inside the box")
-
     def test_longest_pasted_count_report_fits_the_screen(self):
         p = self.program
         count = "9" * 40000
         p.put_on_clipboard(count)
-        p.click_control("edit")
+        p.click_count_box()
         p.key("ctrl+v")
         self.wait_for_count_text(count, "the pasted count")
-        p.click_control("button")
-        box = wait_for(p.boxes, "the failure report")[0]
-        self.check_report(box, "'" + count + "' ist kein gültiger Integerwert.")
+        p.click_button()
+        self.check_report(self.wait_for_report(), "'" + count + "' ist kein gültiger Integerwert.")
         p.key("Escape")
-        wait_for(p.boxes, "the report to close", equals([]))
-
-    def test_alt_f4_mid_series_exits_at_once(self):
-        p = self.program
-        p.click_control("edit")
-        p.type("9")
-        self.wait_for_count_text("9", "the typed count")
-        for draw in range(1, 4):
-            p.click_control("button")
-            self.wait_for_lines(draw, "draw %d" % draw)
-        p.activate()
-        p.key("alt+F4")
-        self.assertEqual(p.process.wait(timeout=DEADLINE), 0)
+        self.wait_for_no_report("the report to close")
 
 
 class ShowCommands(unittest.TestCase):
@@ -406,18 +308,8 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     PROGRAM, PROBE, ARTEFACTS = (os.path.abspath(path) for path in sys.argv[1:])
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        sys.exit("e2e_windows: missing " + ", ".join(missing))
-    os.makedirs(ARTEFACTS, exist_ok=True)
     DESKTOP = Desktop()
-    try:
-        DESKTOP.start()
-        result = unittest.main(argv=[sys.argv[0], "-v"] + os.environ.get("E2E_TESTS", "").split(), exit=False).result
-    finally:
-        DESKTOP.stop()
-    sys.exit(0 if result.wasSuccessful() else 1)
-
+    run_suite("e2e_windows", TOOLS, DESKTOP, ARTEFACTS)
 
 if __name__ == "__main__":
     main()
