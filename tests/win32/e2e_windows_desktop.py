@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""End-to-end tests of the Windows program as it meets the user's system: a DLL planted beside
+the exe. The exe runs under Wine in an Xvfb display of this suite's own with openbox, read back by Probe.exe.
+
+Usage: e2e_windows_desktop.py PROGRAM PROBE PLANTED_DLL ARTEFACT_DIR
+       (E2E_TESTS="Class.test ..." runs only those)
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xdesktop import XDesktop, run, wait_for  # noqa: E402
+
+PROGRAM = PROBE = PLANTED = ARTEFACTS = ""
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "convert", "tesseract", "wine", "wineboot",
+         "wineserver"]
+CAPTION = "Auslosung Gewinnspiel"
+LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
+WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+DESKTOP = None
+
+
+class Desktop(XDesktop):
+    """Xvfb, openbox and a prepared Wine prefix; each program gets a copy of its own."""
+
+    def __init__(self):
+        super().__init__()
+        self.folder = tempfile.mkdtemp(prefix="e2e-windows-desktop-")
+        self.template = os.path.join(self.folder, "template")
+
+    def start(self):
+        super().start()
+        environment = wine_environment(self.template)
+        run("wineboot", "-i", env=environment, timeout=120)
+        run("wineserver", "-w", env=environment, timeout=120)
+
+    def new_prefix(self, name, dpi):
+        prefix = os.path.join(self.folder, name)
+        shutil.copytree(self.template, prefix, symlinks=True)
+        environment = wine_environment(prefix)
+        run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+            "/d", str(dpi), "/f", env=environment, timeout=60)
+        run("wineserver", "-w", env=environment, timeout=60)
+        return prefix
+
+    def stop(self):
+        super().stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def wine_environment(prefix, **overrides):
+    return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))
+
+
+class Program:
+    """One run of the exe from the folder given, in a prefix of its own at the dpi given."""
+
+    def __init__(self, name, folder, dpi=96, **wine):
+        self.prefix = DESKTOP.new_prefix(name, dpi)
+        self.environment = wine_environment(self.prefix, **wine)
+        self.process = subprocess.Popen(["wine", os.path.join(folder, "Auslosung.exe")], cwd=folder,
+                                        env=self.environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.state = wait_for(self.probe, "the draw window", timeout=60)
+        ids = wait_for(lambda: run("xdotool", "search", "--all", "--onlyvisible", "--name",
+                                   "^" + re.escape(CAPTION) + "$", check=False), "the X window")
+        self.window = ids.split()[0]
+        run("xdotool", "windowactivate", "--sync", self.window, check=False)
+        wait_for(lambda: self.probe()["window"]["foreground"], "the draw window to be active")
+
+    def close(self):
+        run("wineserver", "-k", env=self.environment, check=False)
+        self.process.wait(timeout=10)
+
+    def probe(self):
+        """The window's state, or None while there is no window; exactly one JSON document."""
+        with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as out:
+            subprocess.run(["wine", PROBE, CAPTION], env=self.environment, stdout=out,
+                           stderr=subprocess.DEVNULL, check=True, timeout=20)
+            out.seek(0)
+            documents = [line for line in out.read().splitlines() if line.strip()]
+        if len(documents) != 1:
+            raise AssertionError("the probe printed %d documents: %r" % (len(documents), documents))
+        state = json.loads(documents[0])
+        self.state = state if state["window"] else None
+        return self.state
+
+    def control(self, kind):
+        return [c for c in self.probe()["window"]["controls"] if c["class"].lower() == kind][0]
+
+    def click_control(self, kind):
+        left, top, right, bottom = self.control(kind)["rect"]
+        run("xdotool", "mousemove", "--window", self.window, str((left + right) // 2),
+            str((top + bottom) // 2), "click", "1")
+
+    def enter_count_and_draw(self, count):
+        self.click_control("edit")
+        run("xdotool", "type", "--delay", "30", count)
+        wait_for(lambda: self.control("edit")["text"] == count, "the typed count")
+        self.click_control("button")
+
+    def report(self):
+        return wait_for(lambda: (self.probe()["boxes"] or [None])[0], "the failure report")
+
+    def read_from_screen(self, rect, name):
+        """What OCR reads in that rectangle of the screen, enlarged twice; the image is kept."""
+        left, top, right, bottom = rect
+        path = os.path.join(ARTEFACTS, name)
+        run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+            "+repage", "-resize", "200%", path)
+        return run("tesseract", path, "-", "-l", "deu", "--psm", "6", timeout=60)
+
+
+class PlantedDll(unittest.TestCase):
+    """A bcrypt.dll beside the exe, preferred to the system's as Wine allows, is never loaded."""
+
+    def test_planted_bcrypt_is_not_loaded(self):
+        folder = tempfile.mkdtemp(prefix="download-", dir=DESKTOP.folder)
+        shutil.copy(PROGRAM, folder)
+        shutil.copy(PLANTED, os.path.join(folder, "bcrypt.dll"))
+        marker = os.path.join(folder, "bcrypt.dll.loaded")
+        program = Program("planted", folder, WINEDLLOVERRIDES="mscoree,mshtml=;bcrypt=n,b")
+        try:
+            program.enter_count_and_draw("25")
+            items = wait_for(lambda: program.control("listbox")["items"], "the first draw")
+            self.assertRegex(items[0], LINE)
+            self.assertEqual(program.probe()["boxes"], [], "the draw must not fail")
+            self.assertFalse(os.path.exists(marker), "the planted bcrypt.dll was loaded")
+        finally:
+            program.close()
+
+
+def main():
+    global PROGRAM, PROBE, PLANTED, ARTEFACTS, DESKTOP
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    PROGRAM, PROBE, PLANTED, ARTEFACTS = (os.path.abspath(path) for path in sys.argv[1:])
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        sys.exit("e2e_windows_desktop: missing " + ", ".join(missing))
+    os.makedirs(ARTEFACTS, exist_ok=True)
+    DESKTOP = Desktop()
+    try:
+        DESKTOP.start()
+        result = unittest.main(argv=[sys.argv[0], "-v"] + os.environ.get("E2E_TESTS", "").split(),
+                               exit=False).result
+    finally:
+        DESKTOP.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
