@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """End-to-end tests of the Windows program as it meets the user's system: a DLL planted beside
-the exe. The exe runs under Wine in an Xvfb display of this suite's own with openbox, read back by Probe.exe.
+the exe, and the failure report at the screen resolutions Windows users have. The exe runs
+under Wine in an Xvfb display of this suite's own with openbox, read back by Probe.exe.
 
 Usage: e2e_windows_desktop.py PROGRAM PROBE PLANTED_DLL ARTEFACT_DIR
        (E2E_TESTS="Class.test ..." runs only those)
@@ -134,6 +135,42 @@ class PlantedDll(unittest.TestCase):
             self.assertFalse(os.path.exists(marker), "the planted bcrypt.dll was loaded")
         finally:
             program.close()
+
+
+class Resolutions(unittest.TestCase):
+    """The failure report shows its whole message at every resolution, OK inside the box."""
+
+    ROWS = [("96_dpi", 96), ("120_dpi", 120), ("144_dpi", 144)]
+    MESSAGE = "'abc' ist kein gültiger Integerwert."
+
+    def test_report_shows_its_whole_message(self):
+        for name, dpi in self.ROWS:
+            with self.subTest(name):
+                program = Program("report-" + name, os.path.dirname(PROGRAM), dpi)
+                try:
+                    self.check_report(program, name, dpi)
+                finally:
+                    program.close()
+
+    def check_report(self, program, name, dpi):
+        program.enter_count_and_draw("abc")
+        box = program.report()
+        text = [c["rect"] for c in box["controls"] if c["class"].lower() in ("edit", "static")][-1]
+        print("report at %s: box %s, text %s, %d wide" % (name, box["rect"], text, text[2] - text[0]),
+              file=sys.stderr)
+        left, top, right, bottom = box["rect"]
+        self.assertTrue(0 <= left and right <= 1280 and 0 <= top and bottom <= 800, box["rect"])
+        buttons = [c for c in box["controls"] if c["class"].lower() == "button"]
+        self.assertEqual([b["text"] for b in buttons], ["OK"])
+        _, _, ok_right, ok_bottom = buttons[0]["rect"]
+        self.assertTrue(box["client"][2] >= ok_right and box["client"][3] >= ok_bottom, "OK must be inside the box")
+        icon = [c for c in box["controls"] if "stopIcon" in c][0]["rect"]
+        self.assertEqual(icon[2] - icon[0], {96: 32, 120: 40, 144: 48}[dpi], "the system's icon size")
+        self.assertLessEqual(abs((text[1] + text[3]) - (icon[1] + icon[3])), 1, "one line beside the icon's middle")
+        read = " ".join(program.read_from_screen(box["rect"], "windows-report-%s.png" % name).split())
+        # OCR reads the straight quotes in more than one way; the words must all be there.
+        self.assertIn("abc", read)
+        self.assertIn("ist kein gültiger Integerwert.", read)
 
 
 def main():
