@@ -219,6 +219,22 @@ std::string focused(HWND top)
         + ",\"top\":" + json(text(GetAncestor(info.hwndFocus, GA_ROOT))) + "}";
 }
 
+// The clipboard's text, for what the program copied.
+std::wstring clipboardText()
+{
+    std::wstring copied;
+    if (!OpenClipboard(nullptr))
+        return copied;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            copied = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return copied;
+}
+
 } // namespace
 
 int start(int showCommand, const wchar_t* path)
@@ -285,7 +301,8 @@ int wmain(int argc, wchar_t** argv)
     std::string boxes = "[";
     for (std::size_t i = 0; i < search.owned.size(); ++i)
         boxes += (i ? "," : "") + window(search.owned[i]);
-    std::printf("{\"window\":%s,\"focus\":%s,\"boxes\":%s]}\n", window(search.found).c_str(),
-        focused(search.found).c_str(), boxes.c_str());
+    std::printf("{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"clipboard\":%s}\n",
+        window(search.found).c_str(), focused(search.found).c_str(), boxes.c_str(),
+        json(clipboardText()).c_str());
     return 0;
 }

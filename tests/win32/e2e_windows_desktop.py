@@ -22,6 +22,7 @@ PROGRAM = PROBE = PLANTED = ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "convert", "tesseract", "wine", "wineboot",
          "wineserver"]
 CAPTION = "Auslosung Gewinnspiel"
+MESSAGE = "'abc' ist kein gültiger Integerwert."
 LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
 WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 DESKTOP = None
@@ -141,7 +142,6 @@ class Resolutions(unittest.TestCase):
     """The failure report shows its whole message at every resolution, OK inside the box."""
 
     ROWS = [("96_dpi", 96), ("120_dpi", 120), ("144_dpi", 144)]
-    MESSAGE = "'abc' ist kein gültiger Integerwert."
 
     def test_report_shows_its_whole_message(self):
         for name, dpi in self.ROWS:
@@ -171,6 +171,23 @@ class Resolutions(unittest.TestCase):
         # OCR reads the straight quotes in more than one way; the words must all be there.
         self.assertIn("abc", read)
         self.assertIn("ist kein gültiger Integerwert.", read)
+
+
+class CopiedReport(unittest.TestCase):
+    """Ctrl+C in the report copies it as the system's boxes do."""
+
+    def test_ctrl_c_copies_caption_message_and_button(self):
+        program = Program("copy", os.path.dirname(PROGRAM))
+        try:
+            program.enter_count_and_draw("abc")
+            program.report()
+            run("xdotool", "key", "ctrl+c")
+            rule = "---------------------------\r\n"
+            expected = rule + "Auslosung\r\n" + rule + MESSAGE + "\r\n" + rule + "OK   \r\n" + rule
+            wait_for(lambda: program.probe()["clipboard"] == expected,
+                     "the box on the clipboard")
+        finally:
+            program.close()
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "ErrorMessageBox.h"
 
+#include "Clipboard.h"
 #include "FontContext.h"
 #include "TextWrap.h"
 
@@ -59,6 +60,32 @@ String withCrLf(const String& lines)
     for (const char16_t c : lines)
         c == u'\n' ? text += u"\r\n" : text += c;
     return text;
+}
+
+// The box as the system's boxes copy it: caption, message and buttons between rules.
+String asCopiedText(const Report& report)
+{
+    const String rule = u"---------------------------\r\n";
+    return rule + report.caption + u"\r\n" + rule + withCrLf(report.text) + u"\r\n" + rule
+        + u"OK   \r\n" + rule;
+}
+
+// Ctrl+C copies the whole box wherever its focus is, as in the system's boxes.
+LRESULT CALLBACK copyingProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool copy = message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0;
+    if (copy)
+        SendMessageW(GetParent(control), WM_COPY, 0, 0);
+    if (copy || (message == WM_CHAR && wParam == 3)) // Ctrl+C's character, already answered
+        return 0;
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)),
+        control, message, wParam, lParam);
+}
+
+void copyOnCtrlC(HWND control)
+{
+    SetWindowLongPtrW(control, GWLP_USERDATA,
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(copyingProcedure)));
 }
 
 HWND child(HWND dialog, const wchar_t* windowClass, DWORD style, int id, HFONT font)
@@ -127,6 +154,8 @@ void build(HWND dialog, Report& report)
     const int buttonTop = marginY + bodyHeight + marginY;
     HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
     SetWindowTextW(ok, L"OK");
+    copyOnCtrlC(text);
+    copyOnCtrlC(ok);
     place(ok, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
 
     RECT outer { 0, 0, clientWidth, buttonTop + buttonHeight + marginY };
@@ -145,7 +174,12 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         build(dialog, *reinterpret_cast<Report*>(lParam));
+        MessageBeep(MB_ICONHAND);
         return FALSE; // the focus is set
+    case WM_COPY:
+        PutTextOnClipboard(
+            dialog, asCopiedText(*reinterpret_cast<Report*>(GetWindowLongPtrW(dialog, DWLP_USER))));
+        return TRUE;
     case WM_CTLCOLORSTATIC:
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
