@@ -152,6 +152,30 @@ class Resolutions(unittest.TestCase):
                 finally:
                     program.close()
 
+    def test_form_scales_by_one_factor(self):
+        """Every control's place scales by the text height over 13; a label's width follows its text."""
+        designed = None
+        for name, dpi in self.ROWS:
+            with self.subTest(name):
+                program = Program("form-" + name, os.path.dirname(PROGRAM), dpi)
+                try:
+                    controls = program.state["window"]["controls"]
+                finally:
+                    program.close()
+                places = [c["rect"] if c["class"].lower() != "static" else c["rect"][:2] + [c["rect"][3]]
+                          for c in controls]
+                counter = [c["rect"] for c in controls if c["class"].lower() == "static"][0]
+                text_height = counter[3] - counter[1]
+                if designed is None:
+                    self.assertEqual(text_height, 13)
+                    designed = places
+                    continue
+                self.assertGreater(text_height, 13, "a larger text at %d dpi" % dpi)
+                for place, design in zip(places, designed):
+                    expected = [round(value * text_height / 13) for value in design]
+                    self.assertTrue(all(abs(a - b) <= 1 for a, b in zip(place, expected)),
+                                    "%s, expected %s by %d/13" % (place, expected, text_height))
+
     def check_report(self, program, name, dpi):
         program.enter_count_and_draw("abc")
         box = program.report()
