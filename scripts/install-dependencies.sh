@@ -32,6 +32,7 @@ test)
         libbenchmark-dev
         clang libclang-rt-14-dev
         locales
+        tesseract-ocr tesseract-ocr-deu icoutils
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)

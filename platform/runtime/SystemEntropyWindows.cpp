@@ -12,11 +12,12 @@ using GenRandom = NTSTATUS(WINAPI*)(BCRYPT_ALG_HANDLE, PUCHAR, ULONG, ULONG);
 
 // Loaded on the first draw rather than imported: under Wine, bcrypt.dll brings in a
 // cryptography library that makes start-up markedly slower and the process larger
-// (bench/startup.py --wine shows it).
+// (bench/startup.py --wine shows it). From System32 only: a bcrypt.dll beside the exe would
+// otherwise supply the generator's key.
 GenRandom systemGenRandom()
 {
     static const GenRandom function = [] {
-        HMODULE library = LoadLibraryW(L"bcrypt.dll");
+        HMODULE library = LoadLibraryExW(L"bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         return library ? reinterpret_cast<GenRandom>(
                    reinterpret_cast<void*>(GetProcAddress(library, "BCryptGenRandom")))
                        : nullptr;

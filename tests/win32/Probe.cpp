@@ -251,6 +251,22 @@ bool idle(HWND top)
     return started;
 }
 
+// The clipboard's text, for what the program copied.
+std::wstring clipboardText()
+{
+    std::wstring copied;
+    if (!OpenClipboard(nullptr))
+        return copied;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            copied = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return copied;
+}
+
 } // namespace
 
 int start(int showCommand, const wchar_t* path)
@@ -319,8 +335,9 @@ int wmain(int argc, wchar_t** argv)
     std::string boxes = "[";
     for (std::size_t i = 0; i < search.owned.size(); ++i)
         boxes += (i ? "," : "") + window(search.owned[i]);
-    std::printf("{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"idle\":%s,\"busy\":%s}\n",
-        shown.c_str(), focus.c_str(), boxes.c_str(), idle(search.found) ? "true" : "false",
-        busy ? "true" : "false");
+    std::printf(
+        "{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"clipboard\":%s,\"idle\":%s,\"busy\":%s}\n",
+        shown.c_str(), focus.c_str(), boxes.c_str(), json(clipboardText()).c_str(),
+        idle(search.found) ? "true" : "false", busy ? "true" : "false");
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Windows ZIP and checks it: Auslosung.exe and the licence, a 32-bit GUI exe that
-# imports nothing but the system's own DLLs.
+# Builds the Windows ZIP and checks it: Auslosung.exe, the licence and the readme, a 32-bit GUI
+# exe that imports nothing but the system's own DLLs, with the manifest and version Windows reads.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -10,7 +10,7 @@ trap 'rm -rf "$stage"' EXIT
 (cd "$build" && cpack -G ZIP -B "$stage" >/dev/null)
 package=$(ls "$stage"/Auslosung-*-win32.zip)
 contents=$(unzip -Z1 "$package")
-for file in Auslosung.exe LICENSE; do
+for file in Auslosung.exe LICENSE LIESMICH.txt; do
     grep -qx "Auslosung-[0-9.]*-win32/$file" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 unzip -q "$package" -d "$stage/unpacked"
@@ -21,5 +21,18 @@ grep -q "^Subsystem.*Windows GUI" <<<"$headers" || { echo "not a GUI exe"; exit 
 imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
 echo "imports: $imports"
 [ "$imports" = "gdi32.dll kernel32.dll msvcrt.dll user32.dll " ] || { echo "unexpected imports"; exit 1; }
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe")
+for setting in '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' \
+    '>system</dpiAwareness>' \
+    'level="asInvoker"' '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
+    grep -qF "$setting" <<<"$manifest" || { echo "not in the manifest: $setting"; exit 1; }
+done
+version=$(wrestool -x --raw --type=16 "$exe" | strings -el | tr '\n' '|')
+project_version=$(basename "$package" | sed 's/^Auslosung-\(.*\)-win32\.zip$/\1/')
+copyright=$(grep -m1 '^Copyright' "$(dirname "$0")/../../LICENSE")
+for entry in "FileDescription|Auslosung" "ProductName|Auslosung" "FileVersion|$project_version" \
+    "ProductVersion|$project_version" "OriginalFilename|Auslosung.exe" "LegalCopyright|$copyright"; do
+    grep -qF "|$entry|" <<<"|$version" || { echo "not in the version resource: $entry"; exit 1; }
+done
 echo "size: $(stat -c %s "$exe") bytes"
 echo "the Windows package is complete"

@@ -1,5 +1,6 @@
 #include "ErrorMessageBox.h"
 
+#include "Clipboard.h"
 #include "FontContext.h"
 #include "TextWrap.h"
 
@@ -9,10 +10,25 @@
 
 namespace {
 
-constexpr int margin = 12;
-constexpr int iconSize = 32;
-constexpr int buttonWidth = 75;
-constexpr int buttonHeight = 23;
+// In dialog units of the message font, as the system lays out its boxes: a quarter of the
+// average character width across, an eighth of the text height down.
+constexpr int marginUnits = 7;
+constexpr int buttonWidthUnits = 50;
+constexpr int buttonHeightUnits = 14;
+constexpr int minimumWidthUnits = 133;
+
+struct DialogUnits {
+    int across;
+    int down;
+    int X(int units) const { return MulDiv(units, across, 4); }
+    int Y(int units) const { return MulDiv(units, down, 8); }
+};
+
+DialogUnits dialogUnits(const FontContext& measuring)
+{
+    const SIZE alphabet = measuring.Extent(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return { (alphabet.cx / 26 + 1) / 2, measuring.Metrics().tmHeight };
+}
 
 struct Report {
     const String& caption;
@@ -46,17 +62,49 @@ String withCrLf(const String& lines)
     return text;
 }
 
-HWND child(HWND dialog, const wchar_t* windowClass, DWORD style, RECT place, int id, HFONT font)
+// The box as the system's boxes copy it: caption, message and buttons between rules.
+String asCopiedText(const Report& report)
 {
-    HWND control = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, place.left,
-        place.top, place.right - place.left, place.bottom - place.top, dialog,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    const String rule = u"---------------------------\r\n";
+    return rule + report.caption + u"\r\n" + rule + withCrLf(report.text) + u"\r\n" + rule
+        + u"OK   \r\n" + rule;
+}
+
+// Ctrl+C copies the whole box wherever its focus is, as in the system's boxes.
+LRESULT CALLBACK copyingProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool copy = message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0;
+    if (copy)
+        SendMessageW(GetParent(control), WM_COPY, 0, 0);
+    if (copy || (message == WM_CHAR && wParam == 3)) // Ctrl+C's character, already answered
+        return 0;
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)),
+        control, message, wParam, lParam);
+}
+
+void copyOnCtrlC(HWND control)
+{
+    SetWindowLongPtrW(control, GWLP_USERDATA,
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(copyingProcedure)));
+}
+
+HWND child(HWND dialog, const wchar_t* windowClass, DWORD style, int id, HFONT font)
+{
+    HWND control
+        = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
 
+void place(HWND control, int left, int top, int width, int height)
+{
+    SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
-// most half the screen, with a scroll bar for the rest.
+// most half the screen, with a scroll bar for the rest. Every size follows the message font and
+// the system's icon size, so the box grows with the screen's resolution.
 void build(HWND dialog, Report& report)
 {
     SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(report.caption.c_str()));
@@ -66,37 +114,51 @@ void build(HWND dialog, Report& report)
     const int screenWidth = screen.right - screen.left;
     const int screenHeight = screen.bottom - screen.top;
 
+    HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
+    SendMessageW(icon, STM_SETICON,
+        reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32513))), 0);
+
     const FontContext measuring(dialog, report.font);
+    const DialogUnits units = dialogUnits(measuring);
+    const int marginX = units.X(marginUnits);
+    const int marginY = units.Y(marginUnits);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    const int textLeft = 2 * marginX + iconWidth;
     const auto measure = [&measuring](std::u16string_view piece) {
         return static_cast<double>(measuring.Extent(piece).cx);
     };
     const WrappedText wrapped = WrapToWidth(report.text, measure, screenWidth / 2.0);
-    const TEXTMETRICW metrics = measuring.Metrics();
 
-    const int fullHeight = wrapped.lines * metrics.tmHeight + 4;
+    const int fullHeight = wrapped.lines * measuring.Metrics().tmHeight + 4;
     const int textHeight = std::min(fullHeight, screenHeight / 2);
     const bool scrolls = fullHeight > textHeight;
-    const int textWidth = static_cast<int>(std::ceil(wrapped.width)) + metrics.tmAveCharWidth
-        + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-    const int clientWidth = std::max(2 * margin + iconSize + margin + textWidth, 200);
-    const int textLeft = 2 * margin + iconSize;
-
-    HWND icon = child(dialog, L"STATIC", SS_ICON,
-        { margin, margin, margin + iconSize, margin + iconSize }, -1, report.font);
-    SendMessageW(icon, STM_SETICON,
-        reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32513))), 0);
     HWND text = child(dialog, L"EDIT",
-        ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0),
-        { textLeft, margin, textLeft + textWidth, margin + textHeight }, -1, report.font);
-    SetWindowTextW(text, reinterpret_cast<const wchar_t*>(withCrLf(wrapped.text).c_str()));
-    const int buttonTop = margin + std::max(textHeight, iconSize) + margin;
-    const int buttonLeft = (clientWidth - buttonWidth) / 2;
-    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON,
-        { buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight }, IDOK,
-        report.font);
-    SetWindowTextW(ok, L"OK");
+        ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0), -1, report.font);
+    // The edit control keeps margins of its own inside its width, which depend on the font.
+    const LRESULT margins = SendMessageW(text, EM_GETMARGINS, 0, 0);
+    const int textMargins = LOWORD(margins) + HIWORD(margins);
+    const int textWidth = static_cast<int>(std::ceil(wrapped.width)) + textMargins
+        + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    const int buttonWidth = units.X(buttonWidthUnits);
+    const int buttonHeight = units.Y(buttonHeightUnits);
+    const int clientWidth = std::max(textLeft + textWidth + marginX,
+        std::max(2 * marginX + buttonWidth, units.X(minimumWidthUnits)));
+    // A text shorter than the icon stands beside its middle.
+    const int bodyHeight = std::max(textHeight, iconHeight);
+    const int textTop = marginY + (bodyHeight - textHeight) / 2;
 
-    RECT outer { 0, 0, clientWidth, buttonTop + buttonHeight + margin };
+    place(icon, marginX, marginY + (bodyHeight - iconHeight) / 2, iconWidth, iconHeight);
+    place(text, textLeft, textTop, textWidth, textHeight);
+    SetWindowTextW(text, reinterpret_cast<const wchar_t*>(withCrLf(wrapped.text).c_str()));
+    const int buttonTop = marginY + bodyHeight + marginY;
+    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
+    SetWindowTextW(ok, L"OK");
+    copyOnCtrlC(text);
+    copyOnCtrlC(ok);
+    place(ok, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
+
+    RECT outer { 0, 0, clientWidth, buttonTop + buttonHeight + marginY };
     AdjustWindowRectEx(
         &outer, GetWindowLongW(dialog, GWL_STYLE), FALSE, GetWindowLongW(dialog, GWL_EXSTYLE));
     const int width = outer.right - outer.left;
@@ -112,7 +174,12 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         build(dialog, *reinterpret_cast<Report*>(lParam));
+        MessageBeep(MB_ICONHAND);
         return FALSE; // the focus is set
+    case WM_COPY:
+        PutTextOnClipboard(
+            dialog, asCopiedText(*reinterpret_cast<Report*>(GetWindowLongPtrW(dialog, DWLP_USER))));
+        return TRUE;
     case WM_CTLCOLORSTATIC:
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));

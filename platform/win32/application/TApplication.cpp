@@ -5,6 +5,7 @@
 #include "ErrorMessageBox.h"
 #include "FailureMessage.h"
 #include "ShowCommand.h"
+#include "SystemDllSearch.h"
 
 #include <windows.h>
 
@@ -51,6 +52,7 @@ String executablePath()
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : title_(ApplicationTitle(executablePath()))
 {
+    RestrictDllSearchToSystem();
     Application = this;
     SetFailureSink(reportToTheApplication);
 }
