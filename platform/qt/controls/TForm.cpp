@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "Exceptions.h"
+#include "KeepOnScreen.h"
 #include "QtString.h"
 #include "Scaled.h"
 
@@ -127,9 +128,12 @@ void TForm::fitOuterSize()
 {
     if (outerSizeFitted_ || !isWindow() || windowState() != Qt::WindowNoState)
         return;
+    // The designed place holds only where the window fits, which at a large scale it may not.
+    KeepOnScreen(*this);
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
         return;
     outerSizeFitted_ = true;
     resize(designedOuterSize_ - frame);
+    KeepOnScreen(*this);
 }
