@@ -71,6 +71,7 @@ ReportAnswerer::ReportAnswerer(std::function<void(ErrorMessageBox&)> answer)
         report.applicationModal = box->windowModality() == Qt::ApplicationModal;
         report.othersBlocked = QGuiApplication::modalWindow() == box->windowHandle();
         report.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
+        report.attachedTo = box->windowHandle()->transientParent();
         report.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
         reports << report;
         answer(*box);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -17,6 +18,7 @@ struct Report {
     bool applicationModal = false;
     bool othersBlocked = false;
     bool mouseGrabbed = true;
+    const QWindow* attachedTo = nullptr; // the window it is transient for
     bool fitsScreen = false;
     bool linesFitTheWidth = false; // no line runs out of the box, which never scrolls sideways
     bool allLinesVisible = false; // every line in view without scrolling

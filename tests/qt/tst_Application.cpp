@@ -68,6 +68,7 @@ void ApplicationTest::badCountIsReportedThroughARealClick()
     QCOMPARE(report.buttons, QStringList { "OK" });
     QVERIFY(report.applicationModal);
     QVERIFY(report.othersBlocked);
+    QCOMPARE(report.attachedTo, form.windowHandle());
 
     QVERIFY(form.EditAnzahl->isEnabled());
     QCOMPARE(form.EditAnzahl->text(), QStringLiteral("abc"));

@@ -17,8 +17,9 @@
 
 #include <cmath>
 
-ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
-    : message_(text)
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent)
+    , message_(text)
     , text_(new QPlainTextEdit(this))
 {
     setWindowTitle(caption);
@@ -87,10 +88,12 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-void ShowErrorMessage(const QString& caption, const QString& text)
+void ShowErrorMessage(const QString& caption, const QString& text, QWidget* otherwiseOver)
 {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    ErrorMessageBox box(caption, text);
+    // A parent makes the box the window's transient: Wayland has no other way to keep it
+    // above the window it blocks.
+    ErrorMessageBox box(caption, text, previouslyActive ? previouslyActive.data() : otherwiseOver);
     box.exec();
     if (previouslyActive)
         previouslyActive->activateWindow();

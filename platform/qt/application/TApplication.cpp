@@ -95,5 +95,5 @@ void TApplication::HandleException(std::exception_ptr failure) noexcept
 
 void TApplication::ShowException(const String& message)
 {
-    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)));
+    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)), MainForm());
 }

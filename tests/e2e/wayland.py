@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""End-to-end tests under a Wayland compositor: the built program under headless weston, driven
+and read back over AT-SPI (weston's headless backend has no input), with Qt's client side of
+the protocol (WAYLAND_DEBUG=client) to see how its windows relate.
+
+Usage: wayland.py PROGRAM   (run inside its own D-Bus session: dbus-run-session)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pyatspi
+
+import xdesktop
+from xdesktop import run
+
+PROGRAM = ""
+AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
+CAPTION = "Auslosung Gewinnspiel"
+SOCKET = "auslosung-e2e"
+# A toplevel's role, then its parent: "xdg_toplevel@12.set_parent(xdg_toplevel@9)".
+SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
+SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
+
+
+def wait_for(condition, what):
+    # The accessibility tree may be mid-update.
+    return xdesktop.wait_for(condition, what, 15.0, passing=Exception)
+
+
+class Compositor:
+    """Headless weston on its own socket, with the accessibility bus beside it."""
+
+    def start(self):
+        self.runtime = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime.name, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
+        self.processes = [
+            subprocess.Popen([AT_SPI_BUS, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL),
+            subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
+                              "--width=1280", "--height=800"], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)]
+        xdesktop.wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            process.wait(timeout=10)
+        self.runtime.cleanup()
+
+
+class Program:
+    """One run of the program on Wayland, and what it shows over AT-SPI."""
+
+    def __init__(self):
+        environment = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
+        environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET,
+                           WAYLAND_DEBUG="client")
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=self.log)
+        self.app = wait_for(self.find_application, "the program on the accessibility bus")
+        self.frame = wait_for(lambda: self.find(self.app, "frame", CAPTION), "the accessible frame")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait(timeout=10)
+        self.log.close()
+
+    def protocol(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def find_application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def find(self, root, role, name=None):
+        for child in root:
+            if child is None:
+                continue
+            if child.getRoleName() == role and (name is None or child.name == name):
+                return child
+            found = self.find(child, role, name)
+            if found:
+                return found
+        return None
+
+    def toplevels(self):
+        """Each toplevel's title, and the title of the toplevel it is attached to (or None)."""
+        protocol = self.protocol()
+        titles = {number: title for number, title in SET_TITLE.findall(protocol)}
+        parents = {number: parent for number, parent in SET_PARENT.findall(protocol)}
+        return {title: titles.get(parents.get(number)) for number, title in titles.items()}
+
+
+class Wayland(unittest.TestCase):
+    def setUp(self):
+        self.program = Program()
+
+    def tearDown(self):
+        self.program.close()
+
+    def test_window_opens(self):
+        p = self.program
+        self.assertEqual(p.find(p.frame, "push button").name, "Zufallszahl erstellen")
+        self.assertEqual(wait_for(lambda: p.toplevels().get(CAPTION, "") is None and p.toplevels(),
+                                  "the draw window's toplevel"), {CAPTION: None})
+
+    def test_bad_count_report_is_attached_to_the_window(self):
+        p = self.program
+        p.find(p.frame, "text").queryEditableText().setTextContents("x")
+        p.find(p.frame, "push button").queryAction().doAction(0)
+        alert = wait_for(lambda: p.find(p.app, "alert"), "the failure report")
+        self.assertEqual(alert.name, "Auslosung")
+        self.assertEqual(p.find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
+        self.assertEqual(wait_for(lambda: "Auslosung" in p.toplevels() and p.toplevels(), "the report's toplevel"),
+                         {CAPTION: None, "Auslosung": CAPTION})
+
+
+def main():
+    global PROGRAM
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    PROGRAM = os.path.abspath(sys.argv[1])
+    missing = [tool for tool in ("weston",) if shutil.which(tool) is None]
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        missing.append("a D-Bus session (run under dbus-run-session)")
+    if missing:
+        sys.exit("wayland: missing " + ", ".join(missing))
+    compositor = Compositor()
+    try:
+        compositor.start()
+        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    finally:
+        compositor.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
