@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ApplicationTexts.h"
 #include "Dispatch.h"
+#include "DisplayFailureGuard.h"
 #include "ErrorMessageBox.h"
 #include "FailureMessage.h"
 #include "QtString.h"
@@ -55,7 +56,9 @@ TApplication::~TApplication()
 
 int TApplication::Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
 {
+    DisplayFailureGuard display(argv[0]);
     TApplication application(argc, argv);
+    display.Release();
     try {
         mainBlock();
         return application.exitCode_;
