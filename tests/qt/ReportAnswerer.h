@@ -23,6 +23,7 @@ struct Report {
     bool linesFitTheWidth = false; // no line runs out of the box, which never scrolls sideways
     bool allLinesVisible = false; // every line in view without scrolling
     bool scrolls = false; // a scroll bar reaches the lines out of view
+    bool leftToRight = false; // every line starts at its left, whatever letters it holds
     // All lines in view if they fit half the screen's height; otherwise that height, scrolling.
     bool heightAsPlanned = false;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -42,6 +43,10 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->viewport()->setAutoFillBackground(false);
     text_->setAccessibleName(message_);
+    // The message is German: its paragraphs run left to right whatever letters the count holds.
+    QTextOption direction = text_->document()->defaultTextOption();
+    direction.setTextDirection(Qt::LeftToRight);
+    text_->document()->setDefaultTextOption(direction);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
