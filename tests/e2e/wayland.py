@@ -13,13 +13,11 @@ import sys
 import tempfile
 import unittest
 
-import pyatspi
 
 import xdesktop
-from xdesktop import run
+from accessible import AT_SPI_BUS, application, find, run_suite, wait_for
 
 PROGRAM = ""
-AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 CAPTION = "Auslosung Gewinnspiel"
 SOCKET = "auslosung-e2e"
 # A toplevel's role, then its parent: "xdg_toplevel@12.set_parent(xdg_toplevel@9)".
@@ -27,9 +25,6 @@ SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|
 SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
 
 
-def wait_for(condition, what):
-    # The accessibility tree may be mid-update.
-    return xdesktop.wait_for(condition, what, 15.0, passing=Exception)
 
 
 class Compositor:
@@ -63,8 +58,8 @@ class Program:
                            WAYLAND_DEBUG="client")
         self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=self.log)
-        self.app = wait_for(self.find_application, "the program on the accessibility bus")
-        self.frame = wait_for(lambda: self.find(self.app, "frame", CAPTION), "the accessible frame")
+        self.app = wait_for(lambda: application(self.process), "the program on the accessibility bus")
+        self.frame = wait_for(lambda: find(self.app, "frame", CAPTION), "the accessible frame")
 
     def close(self):
         self.process.kill()
@@ -75,22 +70,7 @@ class Program:
         self.log.seek(0)
         return self.log.read()
 
-    def find_application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
 
-    def find(self, root, role, name=None):
-        for child in root:
-            if child is None:
-                continue
-            if child.getRoleName() == role and (name is None or child.name == name):
-                return child
-            found = self.find(child, role, name)
-            if found:
-                return found
-        return None
 
     def toplevels(self):
         """Each toplevel's title, and the title of the toplevel it is attached to (or None)."""
@@ -109,17 +89,17 @@ class Wayland(unittest.TestCase):
 
     def test_window_opens(self):
         p = self.program
-        self.assertEqual(p.find(p.frame, "push button").name, "Zufallszahl erstellen")
+        self.assertEqual(find(p.frame, "push button").name, "Zufallszahl erstellen")
         self.assertEqual(wait_for(lambda: p.toplevels().get(CAPTION, "") is None and p.toplevels(),
                                   "the draw window's toplevel"), {CAPTION: None})
 
     def test_bad_count_report_is_attached_to_the_window(self):
         p = self.program
-        p.find(p.frame, "text").queryEditableText().setTextContents("x")
-        p.find(p.frame, "push button").queryAction().doAction(0)
-        alert = wait_for(lambda: p.find(p.app, "alert"), "the failure report")
+        find(p.frame, "text").queryEditableText().setTextContents("x")
+        find(p.frame, "push button").queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
         self.assertEqual(alert.name, "Auslosung")
-        self.assertEqual(p.find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
+        self.assertEqual(find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
         self.assertEqual(wait_for(lambda: "Auslosung" in p.toplevels() and p.toplevels(), "the report's toplevel"),
                          {CAPTION: None, "Auslosung": CAPTION})
 
@@ -134,13 +114,7 @@ def main():
         missing.append("a D-Bus session (run under dbus-run-session)")
     if missing:
         sys.exit("wayland: missing " + ", ".join(missing))
-    compositor = Compositor()
-    try:
-        compositor.start()
-        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
-    finally:
-        compositor.stop()
-    sys.exit(0 if result.wasSuccessful() else 1)
+    run_suite(Compositor())
 
 
 if __name__ == "__main__":

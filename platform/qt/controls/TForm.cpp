@@ -128,12 +128,11 @@ void TForm::fitOuterSize()
 {
     if (outerSizeFitted_ || !isWindow() || windowState() != Qt::WindowNoState)
         return;
-    // The designed place holds only where the window fits, which at a large scale it may not.
-    KeepOnScreen(*this);
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
         return;
     outerSizeFitted_ = true;
     resize(designedOuterSize_ - frame);
+    // The designed place holds only where the window fits, which at a large scale it may not.
     KeepOnScreen(*this);
 }
