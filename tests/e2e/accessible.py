@@ -44,3 +44,15 @@ def run_suite(desktop):
     finally:
         desktop.stop()
     sys.exit(0 if result.wasSuccessful() else 1)
+
+
+def find_all(root, role):
+    """Every accessible below root with the role, depth first."""
+    found = []
+    for child in root:
+        if child is None:
+            continue
+        if child.getRoleName() == role:
+            found.append(child)
+        found.extend(find_all(child, role))
+    return found

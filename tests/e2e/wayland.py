@@ -15,7 +15,7 @@ import unittest
 
 
 import xdesktop
-from accessible import AT_SPI_BUS, application, find, run_suite, wait_for
+from accessible import AT_SPI_BUS, application, find, find_all, run_suite, wait_for
 
 PROGRAM = ""
 CAPTION = "Auslosung Gewinnspiel"
@@ -23,6 +23,11 @@ SOCKET = "auslosung-e2e"
 # A toplevel's role, then its parent: "xdg_toplevel@12.set_parent(xdg_toplevel@9)".
 SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
 SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
+# A surface's toplevel, the toplevel's fixed size, and the surface's window geometry, which
+# takes in any decoration Qt draws around the content.
+GET_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+SET_MIN_SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
+SET_WINDOW_GEOMETRY = re.compile(r"xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
 
 
 
@@ -80,6 +85,17 @@ class Program:
         return {title: titles.get(parents.get(number)) for number, title in titles.items()}
 
 
+    def decorated(self, title):
+        """Whether the toplevel of that title is drawn larger than its content, as Qt's own title
+        bar makes it."""
+        protocol = self.protocol()
+        number = next(n for n, t in SET_TITLE.findall(protocol) if t == title)
+        surface = next(s for s, t in GET_TOPLEVEL.findall(protocol) if t == number)
+        size = next((int(w), int(h)) for n, w, h in SET_MIN_SIZE.findall(protocol) if n == number)
+        geometry = [(int(w), int(h)) for n, _, _, w, h in SET_WINDOW_GEOMETRY.findall(protocol) if n == surface]
+        return geometry[-1] != size
+
+
 class Wayland(unittest.TestCase):
     def setUp(self):
         self.program = Program()
@@ -102,6 +118,19 @@ class Wayland(unittest.TestCase):
         self.assertEqual(find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
         self.assertEqual(wait_for(lambda: "Auslosung" in p.toplevels() and p.toplevels(), "the report's toplevel"),
                          {CAPTION: None, "Auslosung": CAPTION})
+
+    def test_report_offers_only_closing(self):
+        p = self.program
+        find(p.frame, "text").queryEditableText().setTextContents("x")
+        find(p.frame, "push button").queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
+        buttons = find_all(alert, "push button")
+        self.assertEqual(sorted(button.name for button in buttons), ["OK", "Schließen"])
+        self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split("set_title(\"Auslosung\")")[-1])
+                                  and [p.decorated("Auslosung")], "the report's window geometry")[0])
+        next(button for button in buttons if button.name == "Schließen").queryAction().doAction(0)
+        wait_for(lambda: find(p.app, "alert") is None, "the report to close")
+        self.assertEqual(find(p.frame, "text").queryText().getText(0, -1), "x")
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "ErrorMessageBox.h"
 
 #include "QtString.h"
+#include "ReportTitleBar.h"
 #include "TextWrap.h"
 
 #include <QAccessible>
@@ -58,6 +59,12 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     layout->addLayout(message);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wayland leaves the title bar to the program, and Qt's offers more than closing.
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // Without the button hints, which would bring Qt's title bar back.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        layout->setMenuBar(new ReportTitleBar(*this));
+    }
 
     showWrapped();
 }
