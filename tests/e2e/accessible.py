@@ -1,5 +1,6 @@
 """What the Wayland and the scaled suites share: the program as AT-SPI shows it, and a suite's
 run on its desktop."""
+import os
 import sys
 import unittest
 
@@ -11,8 +12,9 @@ AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 
 
 def wait_for(condition, what):
-    # The accessibility tree may be mid-update.
-    return xdesktop.wait_for(condition, what, 15.0, passing=Exception)
+    # The accessibility tree may be mid-update. One deadline, longer on slower machines.
+    deadline = 15.0 * float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
+    return xdesktop.wait_for(condition, what, deadline, passing=Exception)
 
 
 def application(process):

@@ -14,7 +14,6 @@ import tempfile
 import unittest
 
 
-import xdesktop
 from accessible import AT_SPI_BUS, application, find, find_all, run_suite, wait_for
 
 PROGRAM = ""
@@ -45,7 +44,7 @@ class Compositor:
             subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
                               "--width=1280", "--height=800"], stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)]
-        xdesktop.wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
+        wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
 
     def stop(self):
         for process in reversed(self.processes):
