@@ -13,6 +13,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     qt6-translations-l10n
+    qt6-wayland
 )
 windows_packages=(
     cmake ninja-build python3 imagemagick unzip xvfb xauth openbox xdotool x11-utils
@@ -28,7 +29,7 @@ test)
     packages+=(
         libgtest-dev
         dbus-daemon at-spi2-core python3-pyatspi python3-xlib
-        desktop-file-utils appstream dpkg-dev
+        desktop-file-utils appstream dpkg-dev lintian man-db weston
         libbenchmark-dev
         clang libclang-rt-14-dev
         locales

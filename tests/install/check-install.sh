@@ -12,12 +12,13 @@ root="$stage/usr"
 id=de.auslosung.Auslosung
 for file in bin/Auslosung share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/32x32/apps/$id.xpm share/icons/hicolor/scalable/apps/$id.svg \
-    share/doc/auslosung/copyright; do
+    share/doc/auslosung/copyright share/doc/auslosung/changelog.gz share/man/man1/Auslosung.1.gz; do
     [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$root/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
 grep -qx 'StartupWMClass=Auslosung' "$root/share/applications/$id.desktop"
+grep -qx 'StartupNotify=true' "$root/share/applications/$id.desktop"
 grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml"
 grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
@@ -39,6 +40,16 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library"; exit 1; }
 done
+# A Wayland session without XWayland needs Qt's Wayland plugin.
+recommends=$(dpkg-deb -f "$package" Recommends)
+echo "Recommends: $recommends"
+grep -qw qt6-wayland <<<"$recommends" || { echo "the package does not recommend qt6-wayland"; exit 1; }
+# No error and no warning from lintian, nor its informational hardening tags; its whole
+# output for the log.
+report=$(lintian --display-info --fail-on error,warning --tag-display-limit 0 "$package" 2>&1) \
+    || { echo "$report"; echo "lintian finds errors or warnings in the package"; exit 1; }
+echo "$report"
+! grep -q ' hardening-' <<<"$report" || { echo "the program lacks Debian's hardening flags"; exit 1; }
 contents=$(dpkg-deb -c "$package")
 for file in ./usr/bin/Auslosung ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/doc/auslosung/copyright; do

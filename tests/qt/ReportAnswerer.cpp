@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -49,6 +51,13 @@ void readText(const ErrorMessageBox& box, Report& report)
     report.allLinesVisible = height <= view.height() && shown->verticalScrollBar()->maximum() == 0;
     report.scrolls
         = shown->verticalScrollBar()->isVisible() && shown->verticalScrollBar()->maximum() > 0;
+    report.leftToRight = true;
+    for (QTextBlock block = shown->document()->begin(); block.isValid(); block = block.next())
+        for (int index = 0; index < block.layout()->lineCount(); ++index) {
+            const QTextLine line = block.layout()->lineAt(index);
+            report.leftToRight
+                = report.leftToRight && qAbs(line.cursorToX(line.textStart()) - line.x()) < 0.5;
+        }
     const int halfScreen = box.screen()->availableGeometry().height() / 2;
     report.heightAsPlanned = height <= halfScreen ? report.allLinesVisible && !report.scrolls
                                                   : report.scrolls && shown->height() <= halfScreen;
@@ -71,6 +80,7 @@ ReportAnswerer::ReportAnswerer(std::function<void(ErrorMessageBox&)> answer)
         report.applicationModal = box->windowModality() == Qt::ApplicationModal;
         report.othersBlocked = QGuiApplication::modalWindow() == box->windowHandle();
         report.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
+        report.attachedTo = box->windowHandle()->transientParent();
         report.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
         reports << report;
         answer(*box);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -17,10 +18,12 @@ struct Report {
     bool applicationModal = false;
     bool othersBlocked = false;
     bool mouseGrabbed = true;
+    const QWindow* attachedTo = nullptr; // the window it is transient for
     bool fitsScreen = false;
     bool linesFitTheWidth = false; // no line runs out of the box, which never scrolls sideways
     bool allLinesVisible = false; // every line in view without scrolling
     bool scrolls = false; // a scroll bar reaches the lines out of view
+    bool leftToRight = false; // every line starts at its left, whatever letters it holds
     // All lines in view if they fit half the screen's height; otherwise that height, scrolling.
     bool heightAsPlanned = false;
 };

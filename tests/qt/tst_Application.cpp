@@ -11,6 +11,8 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <stdexcept>
@@ -32,6 +34,8 @@ private slots:
     void initializeRunsTheInstalledHook();
     void failedCreationLeavesNoForm();
     void startupFailureEndsWithMessageAndExitCode();
+    void startWithoutDisplay_data();
+    void startWithoutDisplay();
     void closingMidSeriesEndsTheEventLoop();
 };
 
@@ -68,6 +72,7 @@ void ApplicationTest::badCountIsReportedThroughARealClick()
     QCOMPARE(report.buttons, QStringList { "OK" });
     QVERIFY(report.applicationModal);
     QVERIFY(report.othersBlocked);
+    QCOMPARE(report.attachedTo, form.windowHandle());
 
     QVERIFY(form.EditAnzahl->isEnabled());
     QCOMPARE(form.EditAnzahl->text(), QStringLiteral("abc"));
@@ -245,6 +250,62 @@ void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
             || errors
                 == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
         qPrintable(errors));
+}
+
+void ApplicationTest::startWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QRegularExpression>("errors");
+
+    const auto exactly = [](const QString& errors) {
+        return QRegularExpression(
+            QRegularExpression::anchoredPattern(QRegularExpression::escape(errors)));
+    };
+    QTest::newRow("none") << QStringList()
+                          << exactly("Startfehler: Keine Anzeige: weder DISPLAY noch "
+                                     "WAYLAND_DISPLAY ist gesetzt.\n");
+    QTest::newRow("X display out of reach")
+        << QStringList { "DISPLAY=:1234" }
+        << exactly("Startfehler: Die Anzeige ist nicht erreichbar: DISPLAY=:1234.\n");
+    QTest::newRow("Wayland display out of reach")
+        << QStringList { "WAYLAND_DISPLAY=auslosung-nirgends", "XDG_SESSION_TYPE=wayland" }
+        << exactly("Startfehler: Die Anzeige ist nicht erreichbar: "
+                   "WAYLAND_DISPLAY=auslosung-nirgends.\n");
+    QTest::newRow("platform that does not exist")
+        << QStringList { "QT_QPA_PLATFORM=nirgends" }
+        << exactly("Startfehler: Die Qt-Plattform 'nirgends' lässt sich nicht starten.\n");
+    QTest::newRow("offscreen, as chosen")
+        << QStringList { "QT_QPA_PLATFORM=offscreen" }
+        << exactly("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n");
+    // Qt's own start-up messages still reach stderr when the start succeeds.
+    QTest::newRow("offscreen, with Qt's warning")
+        << QStringList { "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" }
+        << QRegularExpression(QRegularExpression::anchoredPattern(
+               "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^\n]+'\n"
+               "Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"));
+}
+
+// Only the program's own line, not Qt's plugin messages, and no abort.
+void ApplicationTest::startWithoutDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QRegularExpression, errors);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
+        variables.remove(QLatin1String(name));
+    // As every desktop session has one; without it Wayland's library complains first.
+    const QTemporaryDir runtime;
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& setting : environment)
+        variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(STARTFEHLER_PATH), QStringList());
+    QVERIFY(program.waitForFinished(TestDeadlineMs()));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString shown = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(errors.match(shown).hasMatch(), qPrintable(shown));
 }
 
 // Last, as it makes this process's main form.

@@ -10,6 +10,7 @@
 #include "ui_MixedWidgetsForm.h"
 
 #include <QFontInfo>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <functional>
@@ -48,6 +49,8 @@ private slots:
     void controlGeometry_data();
     void controlGeometry();
     void windowPlaceAndSize();
+    void windowKeptOnScreen_data();
+    void windowKeptOnScreen();
     void designedFont();
     void tabOrderBeforeAndAfterTheLock();
     void keysThatDraw_data();
@@ -123,6 +126,28 @@ void DrawWindowTest::windowPlaceAndSize()
     TForm1 form;
     showActive(form);
     QCOMPARE(form.frameGeometry().topLeft(), QPoint(351, 223));
+    QCOMPARE(form.frameGeometry().size(), QSize(537, 364));
+}
+
+void DrawWindowTest::windowKeptOnScreen_data()
+{
+    QTest::addColumn<QPoint>("placed");
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("past the right edge") << QPoint(area.right() - 100, area.y() + 20);
+    QTest::newRow("past the bottom edge") << QPoint(area.x() + 10, area.bottom() - 100);
+    QTest::newRow("past the top left corner") << area.topLeft() - QPoint(50, 30);
+    QTest::newRow("past the bottom right corner") << area.bottomRight() - QPoint(10, 10);
+}
+
+// Moved, never resized, where the place given would run off the screen.
+void DrawWindowTest::windowKeptOnScreen()
+{
+    QFETCH(QPoint, placed);
+    TForm1 form;
+    form.move(placed);
+    showActive(form);
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
     QCOMPARE(form.frameGeometry().size(), QSize(537, 364));
 }
 

@@ -55,6 +55,7 @@ void HostileInputTest::pastedCountIsQuotedExactly()
     QVERIFY(report.linesFitTheWidth);
     QVERIFY(report.heightAsPlanned);
     QVERIFY(report.fitsScreen);
+    QVERIFY(report.leftToRight);
     QCOMPARE(form.ListBoxGewinner->count(), 0);
     QCOMPARE(form.LabelZiehung->text(), QStringLiteral("11"));
     QVERIFY(form.EditAnzahl->isEnabled());

@@ -1,6 +1,7 @@
 #include "ErrorMessageBox.h"
 
 #include "QtString.h"
+#include "ReportTitleBar.h"
 #include "TextWrap.h"
 
 #include <QAccessible>
@@ -13,12 +14,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <cmath>
 
-ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
-    : message_(text)
+ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent)
+    , message_(text)
     , text_(new QPlainTextEdit(this))
 {
     setWindowTitle(caption);
@@ -41,6 +44,10 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->viewport()->setAutoFillBackground(false);
     text_->setAccessibleName(message_);
+    // The message is German: its paragraphs run left to right whatever letters the count holds.
+    QTextOption direction = text_->document()->defaultTextOption();
+    direction.setTextDirection(Qt::LeftToRight);
+    text_->document()->setDefaultTextOption(direction);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -52,6 +59,12 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text)
     layout->addLayout(message);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wayland leaves the title bar to the program, and Qt's offers more than closing.
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // Without the button hints, which would bring Qt's title bar back.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        layout->setMenuBar(new ReportTitleBar(*this));
+    }
 
     showWrapped();
 }
@@ -87,10 +100,12 @@ void ErrorMessageBox::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
-void ShowErrorMessage(const QString& caption, const QString& text)
+void ShowErrorMessage(const QString& caption, const QString& text, QWidget* otherwiseOver)
 {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    ErrorMessageBox box(caption, text);
+    // A parent makes the box the window's transient: Wayland has no other way to keep it
+    // above the window it blocks.
+    ErrorMessageBox box(caption, text, previouslyActive ? previouslyActive.data() : otherwiseOver);
     box.exec();
     if (previouslyActive)
         previouslyActive->activateWindow();

@@ -11,7 +11,7 @@ class ErrorMessageBox : public QDialog {
     Q_OBJECT
 
 public:
-    ErrorMessageBox(const QString& caption, const QString& text);
+    ErrorMessageBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,6 +23,7 @@ private:
     QPlainTextEdit* text_;
 };
 
-// Shows the box and waits for OK, keeping the program's other windows blocked meanwhile;
-// then the window that was active is active again.
-void ShowErrorMessage(const QString& caption, const QString& text);
+// Shows the box over the active window, or else over the window given, and waits for OK,
+// keeping the program's other windows blocked meanwhile; then the window that was active is
+// active again.
+void ShowErrorMessage(const QString& caption, const QString& text, QWidget* otherwiseOver);

@@ -3,6 +3,7 @@
 #include "AccessibleRoles.h"
 #include "ApplicationTexts.h"
 #include "Dispatch.h"
+#include "DisplayFailureGuard.h"
 #include "ErrorMessageBox.h"
 #include "FailureMessage.h"
 #include "QtString.h"
@@ -55,7 +56,9 @@ TApplication::~TApplication()
 
 int TApplication::Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
 {
+    DisplayFailureGuard display(argv[0]);
     TApplication application(argc, argv);
+    display.Release();
     try {
         mainBlock();
         return application.exitCode_;
@@ -95,5 +98,5 @@ void TApplication::HandleException(std::exception_ptr failure) noexcept
 
 void TApplication::ShowException(const String& message)
 {
-    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)));
+    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)), MainForm());
 }

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "Exceptions.h"
+#include "KeepOnScreen.h"
 #include "QtString.h"
 #include "Scaled.h"
 
@@ -132,4 +133,6 @@ void TForm::fitOuterSize()
         return;
     outerSizeFitted_ = true;
     resize(designedOuterSize_ - frame);
+    // The designed place holds only where the window fits, which at a large scale it may not.
+    KeepOnScreen(*this);
 }
