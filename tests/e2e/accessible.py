@@ -1,6 +1,5 @@
 """What the Wayland and the scaled suites share: the program as AT-SPI shows it, and a suite's
 run on its desktop."""
-import os
 import sys
 import unittest
 
@@ -12,9 +11,8 @@ AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 
 
 def wait_for(condition, what):
-    # The accessibility tree may be mid-update. One deadline, longer on slower machines.
-    deadline = 15.0 * float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
-    return xdesktop.wait_for(condition, what, deadline, passing=Exception)
+    # The accessibility tree may be mid-update.
+    return xdesktop.wait_for(condition, what, passing=Exception)
 
 
 def application(process):

@@ -69,7 +69,7 @@ class Program:
         self.process = subprocess.Popen(["wine", os.path.join(folder, "Auslosung.exe")], cwd=folder,
                                         env=self.environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        self.state = wait_for(self.probe, "the draw window", timeout=60)
+        self.state = wait_for(self.probe, "the draw window")
         ids = wait_for(lambda: run("xdotool", "search", "--all", "--onlyvisible", "--name",
                                    "^" + re.escape(CAPTION) + "$", check=False), "the X window")
         self.window = ids.split()[0]
