@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks what a desktop needs of it, then builds
 # the Debian package and checks its contents and computed dependencies.
-# Usage: check-install.sh BUILD_DIR
+# Usage: check-install.sh BUILD_DIR [--hardened]   (--hardened: built with Debian's hardening
+# flags, which sanitizer builds leave out)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+hardened=${2:-}
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -44,12 +46,15 @@ done
 recommends=$(dpkg-deb -f "$package" Recommends)
 echo "Recommends: $recommends"
 grep -qw qt6-wayland <<<"$recommends" || { echo "the package does not recommend qt6-wayland"; exit 1; }
-# No error and no warning from lintian, nor its informational hardening tags; its whole
-# output for the log.
+# No error and no warning from lintian, nor, where hardened, its informational hardening
+# tags; its whole output for the log.
 report=$(lintian --display-info --fail-on error,warning --tag-display-limit 0 "$package" 2>&1) \
     || { echo "$report"; echo "lintian finds errors or warnings in the package"; exit 1; }
 echo "$report"
-! grep -q ' hardening-' <<<"$report" || { echo "the program lacks Debian's hardening flags"; exit 1; }
+if [ "$hardened" = --hardened ] && grep -q ' hardening-' <<<"$report"; then
+    echo "the program lacks Debian's hardening flags"
+    exit 1
+fi
 contents=$(dpkg-deb -c "$package")
 for file in ./usr/bin/Auslosung ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/doc/auslosung/copyright; do
