@@ -1,14 +1,13 @@
 #include "TForm.h"
 
 #include "Exceptions.h"
+#include "FormRules.h"
 #include "QtString.h"
 #include "Scaled.h"
 
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-
-#include <cmath>
 
 namespace {
 
@@ -28,13 +27,11 @@ QVariant storedValue(const QWidget& form, const char* name)
     return value;
 }
 
-QColor systemColour(const QPalette& palette, const QString& name)
+QColor systemColour(const QPalette& palette, const QVariant& name)
 {
-    if (name == u"clBtnFace")
-        return palette.color(QPalette::Button);
-    if (name == u"clWindowText")
-        return palette.color(QPalette::WindowText);
-    throw EReadError(u"Unbekannte Systemfarbe '" + FromQString(name) + u"'");
+    return palette.color(SystemColourNamed(FromQString(name.toString())) == SystemColour::BtnFace
+            ? QPalette::Button
+            : QPalette::WindowText);
 }
 
 } // namespace
@@ -50,7 +47,8 @@ void TForm::Loaded(const PublishedMethods& methods)
     applyFont(storedValue(*this, "PixelsPerInch").toInt());
     applyColours();
     designedOuterSize_ = size();
-    scaleToTextHeight(storedValue(*this, "TextHeight").toInt());
+    ScaleToTextHeight(QFontMetrics(font()).height(), storedValue(*this, "TextHeight").toInt(),
+        [this](int numerator, int denominator) { scaleBy(numerator, denominator); });
     for (TControl* control : controls())
         control->Loaded(methods);
     move(storedValue(*this, "Left").toInt(), storedValue(*this, "Top").toInt());
@@ -66,13 +64,12 @@ QList<TControl*> TForm::controls() const
     return found;
 }
 
-// The definition gives the font in points at its own pixels per inch. Qt's device-independent
-// pixels already stand for 1/96 inch on every screen, so that pixel size is final. Changing the
-// font costs every control a relayout, so a font that already has that size stays.
+// Qt's device-independent pixels stand for 1/96 inch on every screen. Changing the font costs
+// every control a relayout, so a font that already has that size stays.
 void TForm::applyFont(int pixelsPerInch)
 {
     QFont designed = font();
-    const int pixelSize = static_cast<int>(std::lround(designed.pointSizeF() * pixelsPerInch / 72));
+    const int pixelSize = FontPixelHeight(designed.pointSize(), pixelsPerInch, 96);
     if (QFontInfo(designed).pixelSize() == pixelSize)
         return;
     designed.setPixelSize(pixelSize);
@@ -83,8 +80,8 @@ void TForm::applyFont(int pixelsPerInch)
 void TForm::applyColours()
 {
     QPalette colours = palette();
-    const QColor window = systemColour(colours, storedValue(*this, "Color").toString());
-    const QColor text = systemColour(colours, storedValue(*this, "FontColor").toString());
+    const QColor window = systemColour(colours, storedValue(*this, "Color"));
+    const QColor text = systemColour(colours, storedValue(*this, "FontColor"));
     if (colours.color(QPalette::Window) == window && colours.color(QPalette::WindowText) == text)
         return;
     colours.setColor(QPalette::Window, window);
@@ -92,17 +89,13 @@ void TForm::applyColours()
     setPalette(colours);
 }
 
-// Positions and sizes were designed for a font whose text height is designTextHeight; a font
-// of another height scales them, the window with them so that nothing is cut off.
-void TForm::scaleToTextHeight(int designTextHeight)
+// The window scales with the controls, so that nothing is cut off.
+void TForm::scaleBy(int numerator, int denominator)
 {
-    const int textHeight = QFontMetrics(font()).height();
-    if (textHeight == designTextHeight)
-        return;
     for (TControl* control : controls())
-        control->ChangeScale(textHeight, designTextHeight);
-    designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), textHeight, designTextHeight),
-        Scaled(designedOuterSize_.height(), textHeight, designTextHeight));
+        control->ChangeScale(numerator, denominator);
+    designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), numerator, denominator),
+        Scaled(designedOuterSize_.height(), numerator, denominator));
     resize(designedOuterSize_);
 }
 

@@ -23,7 +23,7 @@ private:
     QList<TControl*> controls() const;
     void applyFont(int pixelsPerInch);
     void applyColours();
-    void scaleToTextHeight(int designTextHeight);
+    void scaleBy(int numerator, int denominator);
     void fitOuterSize();
 
     QSize designedOuterSize_;

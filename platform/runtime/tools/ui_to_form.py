@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Turns a Qt Designer window definition (.ui) into the text form the Windows backend reads
-as a resource:
+"""Turns a Qt Designer window definition (.ui) into the text form that the runtime's
+ParseFormDefinition reads, as a C++ source that defines it as the string NAME:
 
     object Form1: TForm1
       Left = 351
@@ -10,7 +10,7 @@ as a resource:
       end
     end
 
-Usage: ui_to_form.py INPUT.ui OUTPUT
+Usage: ui_to_form.py INPUT.ui OUTPUT.cpp NAME
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -64,8 +64,7 @@ def form(root):
         "Caption": quoted(stored(widget, "windowTitle")),
         "Color": stored(widget, "Color"),
         "Font.Color": stored(widget, "FontColor"),
-        # Points at the definition's pixels per inch, as a character height in pixels.
-        "Font.Height": -round(int(font.find("pointsize").text) * pixels_per_inch / 72),
+        "Font.Size": int(font.find("pointsize").text),
         "Font.Name": quoted(font.find("family").text),
         "PixelsPerInch": pixels_per_inch,
         "TextHeight": stored(widget, "TextHeight"),
@@ -81,7 +80,7 @@ def write(out, name, class_name, properties, indent):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     (name, class_name, properties), children = form(ElementTree.parse(sys.argv[1]).getroot())
     out = []
@@ -90,8 +89,11 @@ def main():
         write(out, *child, "  ")
         out.append("  end")
     out.append("end")
+    text = "\n".join(out) + "\n"
     with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as file:
-        file.write("\n".join(out) + "\n")
+        file.write('#include <string_view>\n\nextern const std::string_view %s;\n'
+                   'const std::string_view %s = R"definition(%s)definition";\n'
+                   % (sys.argv[3], sys.argv[3], text))
 
 
 if __name__ == "__main__":
