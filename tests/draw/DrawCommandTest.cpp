@@ -3,6 +3,8 @@
 #include "CaseName.h"
 #include "Conversion.h"
 #include "Exceptions.h"
+#include "Operator.h"
+#include "TApplication.h"
 #include "TForm1.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,14 @@ const BadCountCase badCounts[] = {
 
 class BadCount : public testing::TestWithParam<BadCountCase> { };
 
+void expectNothingDrawn(TForm1& form, const String& count)
+{
+    EXPECT_EQ(form.ListBoxGewinner->Items.Count(), 0);
+    EXPECT_EQ(shown(form.LabelZiehung->Caption), "11");
+    EXPECT_TRUE(form.EditAnzahl->Enabled.get());
+    EXPECT_EQ(shown(form.EditAnzahl->Text), shown(count));
+}
+
 TEST_P(BadCount, IsReportedAndStaysCorrectable)
 {
     TForm1 form;
@@ -165,11 +175,15 @@ TEST_P(BadCount, IsReportedAndStaysCorrectable)
             EXPECT_EQ(shown(error.Message()),
                 "'" + shown(GetParam().count) + "' ist kein gültiger Integerwert");
         }
-        EXPECT_EQ(form.ListBoxGewinner->Items.Count(), 0);
-        EXPECT_EQ(shown(form.LabelZiehung->Caption), "11");
-        EXPECT_TRUE(form.EditAnzahl->Enabled.get());
-        EXPECT_EQ(shown(form.EditAnzahl->Text), shown(GetParam().count));
+        expectNothingDrawn(form, GetParam().count);
     }
+
+    // A press of the button goes through the failure report, which the operator answers.
+    const ShownReport report = AnswerReport([&form] { Press(*form.Button1); });
+    EXPECT_EQ(shown(report.caption), shown(Application->Title()));
+    EXPECT_EQ(
+        shown(report.text), "'" + shown(GetParam().count) + "' ist kein gültiger Integerwert.");
+    expectNothingDrawn(form, GetParam().count);
 
     form.EditAnzahl->Text = u"4";
     click(form);

@@ -179,11 +179,9 @@ void ApplicationTest::showCommands_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<Qt::WindowStates>("state");
 
-    QTest::newRow("SW_SHOWMAXIMIZED")
-        << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("SW_SHOWMINNOACTIVE")
-        << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
-    QTest::newRow("SW_SHOWDEFAULT") << ShowCommand::Default << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWMAXIMIZED") << 3 << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("SW_SHOWMINNOACTIVE") << 7 << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("SW_SHOWDEFAULT") << 10 << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
 }
@@ -193,12 +191,11 @@ void ApplicationTest::showCommands()
     QFETCH(int, command);
     QFETCH(Qt::WindowStates, state);
     QWidget window;
-    ShowWindowAs(window, command);
+    ShowWindowAs(window, ShowCommandOf(command));
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowState(), state);
-    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating),
-        command == ShowCommand::MinimizedNoActivate);
-    QCOMPARE(StartupShowCommand(), ShowCommand::Default);
+    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating), command == 7);
+    QVERIFY(StartupShowCommand() == ShowCommand::Normal);
 }
 
 void ApplicationTest::initializeRunsTheInstalledHook()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLoader.h"
+#include "ShowCommand.h"
 #include "TControl.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
 
     // Whether the application object has shown the form, and with which show command.
     bool Visible = false;
-    int ShownAs = 0;
+    ShowCommand ShownAs = ShowCommand::Normal;
 
 private:
     template <typename Form, typename Control, typename Methods>

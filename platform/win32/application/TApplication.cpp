@@ -11,16 +11,17 @@ namespace {
 
 // What ShowWindow is given for the start-up show command: maximised, minimised without
 // activation, or normally.
-int nativeShowCommand(int showCommand)
+int nativeShowCommand(ShowCommand showCommand)
 {
     switch (showCommand) {
     case ShowCommand::Maximized:
         return SW_SHOWMAXIMIZED;
     case ShowCommand::MinimizedNoActivate:
         return SW_SHOWMINNOACTIVE;
-    default:
-        return SW_SHOWNORMAL;
+    case ShowCommand::Normal:
+        break;
     }
+    return SW_SHOWNORMAL;
 }
 
 String executablePath()
