@@ -12,6 +12,6 @@ public:
 // An event handler; Sender is the control that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Qt's meta-object marker in a window class's declaration has no meaning on a backend without
-// Qt; this header is the root of the objects of those backends only.
-#define Q_OBJECT
+// A window class's declaration marks it as a platform object; the marker means nothing on
+// these backends (Qt's meta-object marker on Qt's).
+#define PLATFORM_OBJECT

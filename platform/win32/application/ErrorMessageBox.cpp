@@ -84,7 +84,7 @@ void build(HWND dialog, Report& report)
     HWND icon = child(dialog, L"STATIC", SS_ICON,
         { margin, margin, margin + iconSize, margin + iconSize }, -1, report.font);
     SendMessageW(icon, STM_SETICON,
-        reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32513))), 0);
+        reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
     HWND text = child(dialog, L"EDIT",
         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0),
         { textLeft, margin, textLeft + textWidth, margin + textHeight }, -1, report.font);
