@@ -6,6 +6,7 @@
 #include "OwnedForms.h"
 #include "String.h"
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -87,12 +88,21 @@ protected:
     virtual int RunMainForm(Form& main) = 0;
     // Shows one failure report.
     virtual void ShowReport(const String& caption, const String& text) = 0;
-    // A failure before the event loop runs, reported where the backend's users see it.
-    virtual void ReportStartFailure(const String& message) = 0;
+    // A failure before the event loop runs, reported where the backend's users see it: on
+    // standard error unless the backend knows better.
+    virtual void ReportStartFailure(const String& message)
+    {
+        std::fprintf(
+            stderr, "%s: %s\n", ToUtf8(title_).c_str(), ToUtf8(ReportedMessage(message)).c_str());
+    }
     // Lets go of the mouse, so that the report can be answered.
     virtual void ReleaseInput() { }
-    // The report itself failed: said where a developer finds it.
-    virtual void ReportUnreportable() noexcept = 0;
+    // The report itself failed: said where a developer finds it, on standard error unless the
+    // backend knows better.
+    virtual void ReportUnreportable() noexcept
+    {
+        std::fputs("The failure report itself failed.\n", stderr);
+    }
 
 private:
     static void report(std::exception_ptr failure) noexcept { current_->HandleException(failure); }

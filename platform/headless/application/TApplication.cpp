@@ -2,8 +2,6 @@
 
 #include "ShowCommand.h"
 
-#include <cstdio>
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
@@ -24,15 +22,4 @@ int TApplication::RunMainForm(TForm& main)
 void TApplication::ShowReport(const String& caption, const String& text)
 {
     Reports.push_back({ caption, text });
-}
-
-void TApplication::ReportStartFailure(const String& message)
-{
-    std::fprintf(
-        stderr, "%s: %s\n", ToUtf8(Title()).c_str(), ToUtf8(ReportedMessage(message)).c_str());
-}
-
-void TApplication::ReportUnreportable() noexcept
-{
-    std::fputs("The failure report itself failed.\n", stderr);
 }

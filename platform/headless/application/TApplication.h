@@ -24,9 +24,6 @@ public:
 private:
     int RunMainForm(TForm& main) override;
     void ShowReport(const String& caption, const String& text) override;
-    // On standard error.
-    void ReportStartFailure(const String& message) override;
-    void ReportUnreportable() noexcept override;
 };
 
 extern TApplication* Application;

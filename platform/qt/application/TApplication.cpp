@@ -9,8 +9,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
-#include <cstdio>
-
 TApplication* Application = nullptr;
 
 QtApplicationInstance::QtApplicationInstance(int& argc, char** argv)
@@ -50,19 +48,8 @@ void TApplication::ShowReport(const String& caption, const String& text)
     ShowErrorMessage(ToQString(caption), ToQString(text));
 }
 
-void TApplication::ReportStartFailure(const String& message)
-{
-    std::fprintf(
-        stderr, "%s: %s\n", ToUtf8(Title()).c_str(), ToUtf8(ReportedMessage(message)).c_str());
-}
-
 void TApplication::ReleaseInput()
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-}
-
-void TApplication::ReportUnreportable() noexcept
-{
-    std::fputs("The failure report itself failed.\n", stderr);
 }

@@ -22,10 +22,7 @@ public:
 private:
     int RunMainForm(TForm& main) override;
     void ShowReport(const String& caption, const String& text) override;
-    // On standard error.
-    void ReportStartFailure(const String& message) override;
     void ReleaseInput() override;
-    void ReportUnreportable() noexcept override;
 
     QTranslator qtTexts_;
 };
