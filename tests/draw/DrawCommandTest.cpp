@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -17,15 +16,20 @@ namespace {
 
 std::string shown(const String& text) { return ToUtf8(text); }
 
-// The participant number of a result line "Ziehung <draw>: <number>", or -1 if malformed.
-int participantOf(const String& line, int draw)
+// The participant number of a result line "Ziehung <draw>: <number>", or -1 if malformed: the
+// number is a whole number without leading zeros. (std::regex sets off GCC 12's false
+// warnings under the sanitizers.)
+long long participantOf(const String& line, int draw)
 {
-    static const std::regex format("^Ziehung (0|[1-9][0-9]*): (-?[1-9][0-9]*)$");
-    const std::string text = ToUtf8(line);
-    std::smatch match;
-    if (!std::regex_match(text, match, format) || match[1].str() != std::to_string(draw))
+    const String prefix = u"Ziehung " + FromUtf8(std::to_string(draw)) + u": ";
+    if (line.rfind(prefix, 0) != 0)
         return -1;
-    return std::stoi(match[2].str());
+    const std::string number = ToUtf8(line.substr(prefix.size()));
+    const std::size_t first = !number.empty() && number[0] == '-' ? 1 : 0;
+    if (first >= number.size() || number[first] < '1' || number[first] > '9'
+        || number.find_first_not_of("0123456789", first) != std::string::npos)
+        return -1;
+    return std::stoll(number);
 }
 
 String line(TForm1& form, int index) { return form.ListBoxGewinner->Items[index]; }
@@ -91,7 +95,7 @@ TEST_P(FirstDrawLocksTheCount, AndDrawsAParticipantUpToTheCount)
         form.EditAnzahl->Text = GetParam().count;
         click(form);
         ASSERT_EQ(form.ListBoxGewinner->Items.Count(), 1);
-        const int participant = participantOf(line(form, 0), 11);
+        const long long participant = participantOf(line(form, 0), 11);
         ASSERT_GE(participant, 1) << shown(line(form, 0));
         ASSERT_LE(participant, GetParam().highest) << shown(line(form, 0));
         ASSERT_EQ(shown(form.LabelZiehung->Caption), "10");
@@ -111,7 +115,7 @@ TEST(DrawCommand, SeriesOfElevenDrawsThenNothing)
     for (int draw = 11; draw >= 1; --draw) {
         click(form);
         ASSERT_EQ(form.ListBoxGewinner->Items.Count(), 12 - draw);
-        const int participant = participantOf(line(form, 11 - draw), draw);
+        const long long participant = participantOf(line(form, 11 - draw), draw);
         EXPECT_GE(participant, 1) << shown(line(form, 11 - draw));
         EXPECT_LE(participant, 3) << shown(line(form, 11 - draw));
         EXPECT_EQ(shown(form.LabelZiehung->Caption), std::to_string(draw - 1));
@@ -129,14 +133,14 @@ TEST(DrawCommand, SeriesOfElevenDrawsThenNothing)
 // probability 2^-63.
 TEST(DrawCommand, EveryParticipantCanWin)
 {
-    std::set<int> winners;
+    std::set<long long> winners;
     for (int series = 0; series < 64; ++series) {
         TForm1 form;
         form.EditAnzahl->Text = u"2";
         click(form);
         winners.insert(participantOf(line(form, 0), 11));
     }
-    EXPECT_EQ(winners, (std::set<int> { 1, 2 }));
+    EXPECT_EQ(winners, (std::set<long long> { 1, 2 }));
 }
 
 struct BadCountCase {
