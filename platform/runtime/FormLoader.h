@@ -52,7 +52,7 @@ std::unique_ptr<Base> CreateControlOf(const ControlClasses<Base, Context>& class
 //   void CreateFormWindow(const ObjectDefinition&, SystemColour window, SystemColour text);
 //   Control& CreateControl(const ObjectDefinition&);  // EReadError for a class it lacks
 //   int ScreenPixelsPerInch() const;
-//   void ApplyFont(const String& name, int pixelHeight);
+//   void ApplyFont(const String& name, int pixelHeight);  // if the definition has a font
 //   int TextHeight() const;  // of the applied font
 //   void ScaleBy(int numerator, int denominator);  // the controls and the client area
 //   void OrderTabStops(const std::vector<Control*>& inTabOrder);
@@ -63,6 +63,8 @@ void LoadForm(Form& form, const ObjectDefinition& definition,
 {
     const SystemColour window = SystemColourNamed(definition.Value(u"Color"));
     const SystemColour text = SystemColourNamed(definition.Value(u"Font.Color"));
+    const int pixelsPerInch = definition.Integer(u"PixelsPerInch");
+    const int designTextHeight = definition.Integer(u"TextHeight");
     form.CreateFormWindow(definition, window, text);
     std::vector<Control*> controls;
     for (const ObjectDefinition& child : definition.children) {
@@ -79,10 +81,12 @@ void LoadForm(Form& form, const ObjectDefinition& definition,
                 [&entry](const ObjectDefinition& child) { return child.name == entry.first; }))
             throw EReadError(
                 definition.name + u"." + entry.first + u" fehlt in der Fensterdefinition");
-    form.ApplyFont(definition.Value(u"Font.Name"),
-        FontPixelHeight(definition.Integer(u"Font.Size"), definition.Integer(u"PixelsPerInch"),
-            form.ScreenPixelsPerInch()));
-    ScaleToTextHeight(form.TextHeight(), definition.Integer(u"TextHeight"),
+    // A definition without a font keeps the toolkit's.
+    if (definition.Has(u"Font.Size"))
+        form.ApplyFont(definition.Value(u"Font.Name"),
+            FontPixelHeight(
+                definition.Integer(u"Font.Size"), pixelsPerInch, form.ScreenPixelsPerInch()));
+    ScaleToTextHeight(form.TextHeight(), designTextHeight,
         [&form](int numerator, int denominator) { form.ScaleBy(numerator, denominator); });
     for (Control* control : controls)
         control->Loaded(methods);

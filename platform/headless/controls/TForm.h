@@ -49,7 +49,7 @@ private:
     SystemColour colour_ = SystemColour::BtnFace;
     SystemColour fontColour_ = SystemColour::WindowText;
     String fontName_;
-    int fontHeight_ = 0;
+    int fontHeight_ = 11;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControl*> tabStops_;
 };

@@ -41,10 +41,11 @@ def control(widget, tab_order):
     caption = stored(widget, "text")
     if caption is not None:
         properties["Caption"] = quoted(caption)
-    for name_in_ui in ("ItemHeight", "OnClick"):
+    for name_in_ui, name_in_form in (("ItemHeight", "ItemHeight"), ("OnClick", "OnClick"),
+                                     ("buddy", "FocusControl")):
         value = stored(widget, name_in_ui)
         if value is not None:
-            properties[name_in_ui] = value
+            properties[name_in_form] = value
     if name in tab_order:
         properties["TabOrder"] = tab_order.index(name)
     return name, widget.get("class"), properties
@@ -56,19 +57,22 @@ def form(root):
     pixels_per_inch = stored(widget, "PixelsPerInch")
     font = widget.find("property[@name='font']/font")
     whole = geometry(widget)
+    title = stored(widget, "windowTitle")
     properties = {
         "Left": stored(widget, "Left"),
         "Top": stored(widget, "Top"),
         "Width": whole["Width"],
         "Height": whole["Height"],
-        "Caption": quoted(stored(widget, "windowTitle")),
+        "Caption": quoted(title or ""),
         "Color": stored(widget, "Color"),
         "Font.Color": stored(widget, "FontColor"),
-        "Font.Size": int(font.find("pointsize").text),
-        "Font.Name": quoted(font.find("family").text),
+        "Font.Size": None if font is None else int(font.find("pointsize").text),
+        "Font.Name": None if font is None else quoted(font.find("family").text),
         "PixelsPerInch": pixels_per_inch,
         "TextHeight": stored(widget, "TextHeight"),
     }
+    # What the definition does not give stays missing, for the reader to report.
+    properties = {key: value for key, value in properties.items() if value is not None}
     children = [control(child, tab_order) for child in widget.findall("widget")]
     return (widget.get("name"), root.find("class").text, properties), children
 
