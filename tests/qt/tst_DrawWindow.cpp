@@ -295,6 +295,10 @@ void DrawWindowTest::scalesToAnotherTextHeight()
     auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
     QCOMPARE(label->pos(), QPoint(scale(26), scale(91)));
     QCOMPARE(label->size(), label->sizeHint());
+    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
+    QCOMPARE(button->geometry(), QRect(scale(26), scale(117), scale(104), scale(26)));
+    QVERIFY(button->OnClick);
+    QCOMPARE(form.findChildren<TButton*>().size(), 1);
     QCOMPARE(form.size(), QSize(scale(300), scale(200)));
     QCOMPARE(form.pos(), QPoint(40, 30));
 }
