@@ -9,7 +9,7 @@
 // The draw window: the participant count, the draw button, the list of winners and the
 // number of the next draw.
 class TForm1 : public TForm {
-    Q_OBJECT
+    PLATFORM_OBJECT
 
 public:
     TForm1();

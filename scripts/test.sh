@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless: the runtime's and
-# the Qt Test suites (also under three locales) with the end-to-end suite, the same once more
+# the Qt Test suites (also under three locales) with the end-to-end suites, the draw command's
+# and the form's suites on the headless backend, the same as the first once more
 # with AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run of the integer
 # conversion, and the Windows exe, cross-built and tested under Wine.
 # AUSLOSUNG_TEST_TIME_SCALE (default 1) lengthens every deadline of the tests on a slow machine.
@@ -40,6 +41,10 @@ export QT_QPA_PLATFORM=offscreen
 echo "=== Build and test"
 timed build scripts/build.sh build -DAUSLOSUNG_WERROR=ON
 timed tests run_ctest build
+
+echo "=== Build and test the headless backend"
+timed headless-build scripts/build.sh build-headless -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_BACKEND=headless
+timed headless-tests run_ctest build-headless
 
 echo "=== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 timed sanitizer-build scripts/build.sh build-sanitize -DAUSLOSUNG_WERROR=ON -DAUSLOSUNG_SANITIZE=ON -DAUSLOSUNG_BENCHMARKS=OFF

@@ -1,13 +1,12 @@
 #pragma once
 
-// The show commands a process can be started with that change how its main window opens:
-// SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE and SW_SHOWDEFAULT of the Windows API.
-namespace ShowCommand {
-constexpr int Maximized = 3;
-constexpr int MinimizedNoActivate = 7;
-constexpr int Default = 10;
-}
+// How the main window opens: maximised, minimised without activation, or normally.
+enum class ShowCommand { Normal, Maximized, MinimizedNoActivate };
 
-// The show command this process was started with (Windows' start-up information), or the
-// default where none is passed, as on every other system.
-int StartupShowCommand();
+// The show command of a Windows start-up show value (SW_...): SW_SHOWMAXIMIZED (3) and
+// SW_SHOWMINNOACTIVE (7) change how the window opens, every other value opens it normally.
+ShowCommand ShowCommandOf(int windowsShowValue);
+
+// The show command this process was started with (Windows' start-up information), or Normal
+// where none is passed, as on every other system.
+ShowCommand StartupShowCommand();

@@ -1,14 +1,15 @@
 // A program whose main form cannot be created, to show how a start-up failure ends.
-#include "Exceptions.h"
+#include "FormDefinition.h"
 #include "TApplication.h"
 
 namespace {
 
+// Its definition lacks every design value the form is loaded with.
 class BrokenForm : public TForm {
     Q_OBJECT
 
 public:
-    BrokenForm() { throw EReadError(u"Fensterdefinition 'TFORM1' nicht gefunden"); }
+    BrokenForm() { Load(ParseFormDefinition("object Form1: TBrokenForm\nend\n"), {}, {}); }
 };
 
 BrokenForm* Form1 = nullptr;

@@ -187,11 +187,9 @@ void ApplicationTest::showCommands_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<Qt::WindowStates>("state");
 
-    QTest::newRow("SW_SHOWMAXIMIZED")
-        << ShowCommand::Maximized << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("SW_SHOWMINNOACTIVE")
-        << ShowCommand::MinimizedNoActivate << Qt::WindowStates(Qt::WindowMinimized);
-    QTest::newRow("SW_SHOWDEFAULT") << ShowCommand::Default << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("SW_SHOWMAXIMIZED") << 3 << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("SW_SHOWMINNOACTIVE") << 7 << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("SW_SHOWDEFAULT") << 10 << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
 }
@@ -201,12 +199,11 @@ void ApplicationTest::showCommands()
     QFETCH(int, command);
     QFETCH(Qt::WindowStates, state);
     QWidget window;
-    ShowWindowAs(window, command);
+    ShowWindowAs(window, ShowCommandOf(command));
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowState(), state);
-    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating),
-        command == ShowCommand::MinimizedNoActivate);
-    QCOMPARE(StartupShowCommand(), ShowCommand::Default);
+    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating), command == 7);
+    QVERIFY(StartupShowCommand() == ShowCommand::Normal);
 }
 
 void ApplicationTest::initializeRunsTheInstalledHook()
@@ -245,11 +242,9 @@ void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(errors.endsWith(
-                 QStringLiteral("\nStartfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"))
-            || errors
-                == QStringLiteral("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"),
-        qPrintable(errors));
+    const QString message = QStringLiteral(
+        "Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n");
+    QVERIFY2(errors.endsWith(u'\n' + message) || errors == message, qPrintable(errors));
 }
 
 void ApplicationTest::startWithoutDisplay_data()
@@ -276,13 +271,13 @@ void ApplicationTest::startWithoutDisplay_data()
         << exactly("Startfehler: Die Qt-Plattform 'nirgends' lässt sich nicht starten.\n");
     QTest::newRow("offscreen, as chosen")
         << QStringList { "QT_QPA_PLATFORM=offscreen" }
-        << exactly("Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n");
+        << exactly("Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n");
     // Qt's own start-up messages still reach stderr when the start succeeds.
     QTest::newRow("offscreen, with Qt's warning")
         << QStringList { "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" }
         << QRegularExpression(QRegularExpression::anchoredPattern(
                "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^\n]+'\n"
-               "Startfehler: Fensterdefinition 'TFORM1' nicht gefunden.\n"));
+               "Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n"));
 }
 
 // Only the program's own line, not Qt's plugin messages, and no abort.

@@ -1,29 +1,36 @@
 #include "TestMain.h"
 
 #include "Exceptions.h"
+#include "FormDefinition.h"
 #include "QtString.h"
 #include "TForm1.h"
 #include "TestDeadline.h"
-#include "ui_BadHandlerForm.h"
-#include "ui_LargeFontForm.h"
-#include "ui_MissingMetricsForm.h"
-#include "ui_MixedWidgetsForm.h"
 
 #include <QFontInfo>
 #include <QScreen>
 #include <QScrollBar>
 
 #include <functional>
+#include <string_view>
+
+// The test forms' definitions, compiled in from their .ui files.
+extern const std::string_view BadHandlerFormDefinition;
+extern const std::string_view LargeFontFormDefinition;
+extern const std::string_view MissingMetricsFormDefinition;
+extern const std::string_view MixedWidgetsFormDefinition;
 
 namespace {
 
-template <typename Definition> class FixtureForm : public TForm {
+// A form loaded from a test definition, with a field of any class for each control.
+template <const std::string_view& Text> class FixtureForm : public TForm {
 public:
     FixtureForm()
     {
-        Definition definition;
-        definition.setupUi(this);
-        Loaded({ { u"Button1Click", [](TObject*) {} } });
+        const ObjectDefinition definition = ParseFormDefinition(Text);
+        PublishedFields fields;
+        for (const ObjectDefinition& child : definition.children)
+            fields[child.name] = [](TControl&) { return true; };
+        Load(definition, fields, { { u"Button1Click", [](TObject*) {} } });
     }
 };
 
@@ -60,7 +67,6 @@ private slots:
     void counterLabelSizesToItsCaption();
     void nothingClippedOrOverlapping();
     void scalesToAnotherTextHeight();
-    void loadingTouchesOnlyOurControls();
     void definitionErrorsAreReported_data();
     void definitionErrorsAreReported();
 };
@@ -303,7 +309,7 @@ void DrawWindowTest::nothingClippedOrOverlapping()
 
 void DrawWindowTest::scalesToAnotherTextHeight()
 {
-    FixtureForm<Ui::LargeFontForm> form;
+    FixtureForm<LargeFontFormDefinition> form;
     const int textHeight = form.fontMetrics().height();
     QCOMPARE(QFontInfo(form.font()).pixelSize(), 16);
     QVERIFY(textHeight != 13);
@@ -315,39 +321,12 @@ void DrawWindowTest::scalesToAnotherTextHeight()
     auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
     QCOMPARE(label->pos(), QPoint(scale(26), scale(91)));
     QCOMPARE(label->size(), label->sizeHint());
+    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
+    QCOMPARE(button->geometry(), QRect(scale(26), scale(117), scale(104), scale(26)));
+    QVERIFY(button->OnClick);
+    QCOMPARE(form.findChildren<TButton*>().size(), 1);
     QCOMPARE(form.size(), QSize(scale(300), scale(200)));
     QCOMPARE(form.pos(), QPoint(40, 30));
-}
-
-// Plain Qt widgets beside our controls keep what the definition gave them: no scaling, no
-// auto-size, no event bound by a name they happen to carry. Under the sanitizers this also
-// shows that nothing writes through a widget taken for one of ours.
-void DrawWindowTest::loadingTouchesOnlyOurControls()
-{
-    FixtureForm<Ui::MixedWidgetsForm> form;
-    const int textHeight = form.fontMetrics().height();
-    QVERIFY(textHeight != 13);
-    const auto scale = [&](int value) { return qRound(value * textHeight / 13.0); };
-
-    QCOMPARE(form.findChild<TListBox*>(QStringLiteral("List"))->geometry(),
-        QRect(scale(13), scale(13), scale(130), scale(65)));
-    QCOMPARE(form.findChild<TListBox*>(QStringLiteral("List"))->ItemHeight(), scale(13));
-    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
-    QCOMPARE(button->geometry(), QRect(scale(13), scale(117), scale(104), scale(26)));
-    QVERIFY(button->OnClick);
-    auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
-    QCOMPARE(label->size(), label->sizeHint());
-
-    QCOMPARE(form.findChildren<TLabel*>().size(), 1);
-    QCOMPARE(form.findChildren<TListBox*>().size(), 1);
-    QCOMPARE(form.findChildren<TButton*>().size(), 1);
-    const auto plain = [&](const char* name) {
-        return form.findChild<QWidget*>(QLatin1String(name))->geometry();
-    };
-    QCOMPARE(plain("PlainLabel"), QRect(200, 13, 10, 13));
-    QCOMPARE(plain("PlainList"), QRect(200, 39, 130, 65));
-    QCOMPARE(plain("PlainButton"), QRect(200, 117, 104, 26));
-    QCOMPARE(plain("PlainButtons"), QRect(200, 156, 180, 39));
 }
 
 void DrawWindowTest::definitionErrorsAreReported_data()
@@ -356,11 +335,15 @@ void DrawWindowTest::definitionErrorsAreReported_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("unknown handler")
-        << std::function<void()>([] { FixtureForm<Ui::BadHandlerForm> form; })
+        << std::function<void()>([] { FixtureForm<BadHandlerFormDefinition> form; })
         << "BadHandlerForm.Button1.OnClick: Methode 'Button1Klick' nicht gefunden";
     QTest::newRow("missing design metric")
-        << std::function<void()>([] { FixtureForm<Ui::MissingMetricsForm> form; })
+        << std::function<void()>([] { FixtureForm<MissingMetricsFormDefinition> form; })
         << "MissingMetricsForm: Eigenschaft 'TextHeight' fehlt in der Fensterdefinition";
+    // The reader makes our controls only: a plain Qt widget in a definition is not loaded.
+    QTest::newRow("plain Qt widget")
+        << std::function<void()>([] { FixtureForm<MixedWidgetsFormDefinition> form; })
+        << "Klasse QLabel nicht gefunden";
 }
 
 void DrawWindowTest::definitionErrorsAreReported()

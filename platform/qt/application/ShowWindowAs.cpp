@@ -1,10 +1,8 @@
 #include "ShowWindowAs.h"
 
-#include "ShowCommand.h"
-
 #include <QWidget>
 
-void ShowWindowAs(QWidget& window, int showCommand)
+void ShowWindowAs(QWidget& window, ShowCommand showCommand)
 {
     switch (showCommand) {
     case ShowCommand::Maximized:
@@ -14,7 +12,7 @@ void ShowWindowAs(QWidget& window, int showCommand)
         window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.showMinimized();
         break;
-    default:
+    case ShowCommand::Normal:
         window.show();
         break;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ShowCommand.h"
+
 class QWidget;
 
 // Shows the window as the show command says: maximised, minimised and not activated, or
-// normally for any other command.
-void ShowWindowAs(QWidget& window, int showCommand);
+// normally.
+void ShowWindowAs(QWidget& window, ShowCommand showCommand);

@@ -1,11 +1,7 @@
 #include "TApplication.h"
 
 #include "AccessibleRoles.h"
-#include "ApplicationTexts.h"
-#include "Dispatch.h"
-#include "DisplayFailureGuard.h"
 #include "ErrorMessageBox.h"
-#include "FailureMessage.h"
 #include "QtString.h"
 #include "ShowCommand.h"
 #include "ShowWindowAs.h"
@@ -13,27 +9,22 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
-#include <cstdio>
-
 TApplication* Application = nullptr;
-void (*InitProc)() = nullptr;
 
-namespace {
-
-void reportToTheApplication(std::exception_ptr failure) noexcept
+QtApplicationInstance::QtApplicationInstance(int& argc, char** argv)
+    : display(argv[0])
+    , qt(argc, argv)
 {
-    Application->HandleException(failure);
+    display.Release();
 }
 
-} // namespace
-
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv)
-    , title_(ApplicationTitle(FromQString(QApplication::applicationFilePath())))
+    : QtApplicationInstance(argc, argv)
+    , ApplicationBase(FromQString(QApplication::applicationFilePath()))
 {
     // Names the program to the desktop (WM_CLASS); no display name, which Qt would append to
     // every window caption.
-    QApplication::setApplicationName(ToQString(title_));
+    QApplication::setApplicationName(ToQString(Title()));
     // Pairs the windows with the desktop entry on Wayland, as StartupWMClass does on X11.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.auslosung.Auslosung"));
     // The program speaks German only, so Qt's own texts do too, whatever the locale. Without
@@ -44,59 +35,23 @@ TApplication::TApplication(int& argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
     InstallAccessibleRoles();
     Application = this;
-    SetFailureSink(reportToTheApplication);
 }
 
-TApplication::~TApplication()
+TApplication::~TApplication() { Application = nullptr; }
+
+int TApplication::RunMainForm(TForm& main)
 {
-    SetFailureSink(nullptr);
-    forms_.Clear();
-    Application = nullptr;
+    ShowWindowAs(main, StartupShowCommand());
+    return QApplication::exec();
 }
 
-int TApplication::Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
+void TApplication::ShowReport(const String& caption, const String& text)
 {
-    DisplayFailureGuard display(argv[0]);
-    TApplication application(argc, argv);
-    display.Release();
-    try {
-        mainBlock();
-        return application.exitCode_;
-    } catch (...) {
-        const String message = FailureMessage(std::current_exception()).value_or(String());
-        std::fprintf(stderr, "%s: %s\n", ToUtf8(application.Title()).c_str(),
-            ToUtf8(ReportedMessage(message)).c_str());
-        return 1;
-    }
+    ShowErrorMessage(ToQString(caption), ToQString(text), MainForm());
 }
 
-void TApplication::Initialize()
-{
-    if (InitProc)
-        InitProc();
-}
-
-void TApplication::Run()
-{
-    if (!MainForm())
-        return;
-    ShowWindowAs(*MainForm(), StartupShowCommand());
-    exitCode_ = QApplication::exec();
-}
-
-void TApplication::HandleException(std::exception_ptr failure) noexcept
+void TApplication::ReleaseInput()
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    try {
-        if (const auto message = FailureMessage(failure))
-            ShowException(*message);
-    } catch (...) {
-        std::fputs("The failure report itself failed.\n", stderr);
-    }
-}
-
-void TApplication::ShowException(const String& message)
-{
-    ShowErrorMessage(ToQString(title_), ToQString(ReportedMessage(message)), MainForm());
 }

@@ -1,7 +1,7 @@
 #include "TButton.h"
 
 #include "Dispatch.h"
-#include "Exceptions.h"
+#include "FormRules.h"
 #include "QtString.h"
 
 #include <QKeyEvent>
@@ -31,13 +31,8 @@ void TButton::Loaded(const PublishedMethods& methods)
     const String name = FromQString(property("OnClick").toString());
     if (name.empty())
         return;
-    const auto method = methods.find(name);
-    if (method == methods.end()) {
-        const QString form = parentWidget() ? parentWidget()->objectName() : QString();
-        throw EReadError(FromQString(form + u'.' + objectName()) + u".OnClick: Methode '" + name
-            + u"' nicht gefunden");
-    }
-    OnClick = method->second;
+    const QString form = parentWidget() ? parentWidget()->objectName() : QString();
+    OnClick = BoundMethod(methods, name, FromQString(form + u'.' + objectName()) + u".OnClick");
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

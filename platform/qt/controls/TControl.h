@@ -22,6 +22,13 @@ public:
     // Applies the design values the definition stored for this control, once the form has its
     // font and scale.
     virtual void Loaded(const PublishedMethods& methods) = 0;
+
+    // The place in the keyboard's tab order, or -1 for a control that takes no focus.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+private:
+    int tabOrder_ = -1;
 };
 Q_DECLARE_INTERFACE(TControl, "de.auslosung.TControl")
 

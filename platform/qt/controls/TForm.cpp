@@ -1,15 +1,16 @@
 #include "TForm.h"
 
-#include "Exceptions.h"
 #include "KeepOnScreen.h"
 #include "QtString.h"
 #include "Scaled.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "TListBox.h"
 
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-
-#include <cmath>
 
 namespace {
 
@@ -20,22 +21,18 @@ const bool fontSubstitutes = [] {
     return true;
 }();
 
-QVariant storedValue(const QWidget& form, const char* name)
+QColor systemColour(const QPalette& palette, SystemColour colour)
 {
-    const QVariant value = form.property(name);
-    if (!value.isValid())
-        throw EReadError(FromQString(form.objectName()) + u": Eigenschaft '"
-            + FromQString(QLatin1String(name)) + u"' fehlt in der Fensterdefinition");
-    return value;
+    return palette.color(colour == SystemColour::BtnFace ? QPalette::Button : QPalette::WindowText);
 }
 
-QColor systemColour(const QPalette& palette, const QString& name)
+// A control class of ours by name, made in its parent widget.
+template <typename Control>
+ControlClasses<TControl, QWidget*>::value_type widgetClass(const char16_t* name)
 {
-    if (name == u"clBtnFace")
-        return palette.color(QPalette::Button);
-    if (name == u"clWindowText")
-        return palette.color(QPalette::WindowText);
-    throw EReadError(u"Unbekannte Systemfarbe '" + FromQString(name) + u"'");
+    return { name, [](QWidget* const& parent, const ObjectDefinition&) {
+                return std::unique_ptr<TControl>(new Control(parent));
+            } };
 }
 
 } // namespace
@@ -46,18 +43,92 @@ TForm::TForm(QWidget* parent)
     Q_UNUSED(fontSubstitutes);
 }
 
-void TForm::Loaded(const PublishedMethods& methods)
+// The designed font in points comes first, so that the controls are made with it; setting a
+// palette costs every control a repolish, so only a colour that differs is set.
+void TForm::CreateFormWindow(
+    const ObjectDefinition& definition, SystemColour window, SystemColour text)
 {
-    applyFont(storedValue(*this, "PixelsPerInch").toInt());
-    applyColours();
+    setObjectName(ToQString(definition.name));
+    resize(definition.Integer(u"Width"), definition.Integer(u"Height"));
     designedOuterSize_ = size();
-    scaleToTextHeight(storedValue(*this, "TextHeight").toInt());
-    for (TControl* control : controls())
-        control->Loaded(methods);
-    move(storedValue(*this, "Left").toInt(), storedValue(*this, "Top").toInt());
+    if (definition.Has(u"Font.Size")) {
+        QFont designed;
+        designed.setFamilies({ ToQString(definition.Value(u"Font.Name")) });
+        designed.setPointSize(definition.Integer(u"Font.Size"));
+        setFont(designed);
+    }
+    setWindowTitle(ToQString(definition.Value(u"Caption")));
+    QPalette colours = palette();
+    const QColor windowColour = systemColour(colours, window);
+    const QColor textColour = systemColour(colours, text);
+    if (colours.color(QPalette::Window) != windowColour
+        || colours.color(QPalette::WindowText) != textColour) {
+        colours.setColor(QPalette::Window, windowColour);
+        colours.setColor(QPalette::WindowText, textColour);
+        setPalette(colours);
+    }
+    move(definition.Integer(u"Left"), definition.Integer(u"Top"));
 }
 
-// Only our own controls: a plain Qt widget in a form has no design values of ours.
+// The form owns the widget, which takes the definition's name, place, caption and tab order;
+// its other design values become dynamic properties, which the control applies itself.
+TControl& TForm::CreateControl(const ObjectDefinition& definition)
+{
+    static const ControlClasses<TControl, QWidget*> classes { widgetClass<TButton>(u"TButton"),
+        widgetClass<TEdit>(u"TEdit"), widgetClass<TLabel>(u"TLabel"),
+        widgetClass<TListBox>(u"TListBox") };
+    TControl& control
+        = *CreateControlOf(classes, static_cast<QWidget*>(this), definition).release();
+    auto& widget = dynamic_cast<QWidget&>(control);
+    widget.setObjectName(ToQString(definition.name));
+    widget.setGeometry(definition.Integer(u"Left"), definition.Integer(u"Top"),
+        definition.Integer(u"Width"), definition.Integer(u"Height"));
+    for (const auto& [name, value] : definition.properties) {
+        if (name == u"Left" || name == u"Top" || name == u"Width" || name == u"Height")
+            continue;
+        if (name == u"TabOrder")
+            control.SetTabOrder(definition.Integer(name));
+        else if (name == u"Caption")
+            widget.setProperty("text", ToQString(value));
+        else
+            widget.setProperty(ToUtf8(name).c_str(), ToQString(value));
+    }
+    return control;
+}
+
+// Qt's device-independent pixels stand for 1/96 inch on every screen.
+int TForm::ScreenPixelsPerInch() const { return 96; }
+
+// Changing the font costs every control a relayout, so a font that already has that size
+// stays.
+void TForm::ApplyFont(const String& /*name*/, int pixelHeight)
+{
+    QFont designed = font();
+    if (QFontInfo(designed).pixelSize() == pixelHeight)
+        return;
+    designed.setPixelSize(pixelHeight);
+    setFont(designed);
+}
+
+int TForm::TextHeight() const { return QFontMetrics(font()).height(); }
+
+// The window scales with the controls, so that nothing is cut off.
+void TForm::ScaleBy(int numerator, int denominator)
+{
+    for (TControl* control : controls())
+        control->ChangeScale(numerator, denominator);
+    designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), numerator, denominator),
+        Scaled(designedOuterSize_.height(), numerator, denominator));
+    resize(designedOuterSize_);
+}
+
+void TForm::OrderTabStops(const std::vector<TControl*>& inTabOrder)
+{
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
+        QWidget::setTabOrder(
+            dynamic_cast<QWidget*>(inTabOrder[i - 1]), dynamic_cast<QWidget*>(inTabOrder[i]));
+}
+
 QList<TControl*> TForm::controls() const
 {
     QList<TControl*> found;
@@ -65,46 +136,6 @@ QList<TControl*> TForm::controls() const
         if (auto* control = qobject_cast<TControl*>(child))
             found << control;
     return found;
-}
-
-// The definition gives the font in points at its own pixels per inch. Qt's device-independent
-// pixels already stand for 1/96 inch on every screen, so that pixel size is final. Changing the
-// font costs every control a relayout, so a font that already has that size stays.
-void TForm::applyFont(int pixelsPerInch)
-{
-    QFont designed = font();
-    const int pixelSize = static_cast<int>(std::lround(designed.pointSizeF() * pixelsPerInch / 72));
-    if (QFontInfo(designed).pixelSize() == pixelSize)
-        return;
-    designed.setPixelSize(pixelSize);
-    setFont(designed);
-}
-
-// Setting a palette costs every control a repolish, so only a colour that differs is set.
-void TForm::applyColours()
-{
-    QPalette colours = palette();
-    const QColor window = systemColour(colours, storedValue(*this, "Color").toString());
-    const QColor text = systemColour(colours, storedValue(*this, "FontColor").toString());
-    if (colours.color(QPalette::Window) == window && colours.color(QPalette::WindowText) == text)
-        return;
-    colours.setColor(QPalette::Window, window);
-    colours.setColor(QPalette::WindowText, text);
-    setPalette(colours);
-}
-
-// Positions and sizes were designed for a font whose text height is designTextHeight; a font
-// of another height scales them, the window with them so that nothing is cut off.
-void TForm::scaleToTextHeight(int designTextHeight)
-{
-    const int textHeight = QFontMetrics(font()).height();
-    if (textHeight == designTextHeight)
-        return;
-    for (TControl* control : controls())
-        control->ChangeScale(textHeight, designTextHeight);
-    designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), textHeight, designTextHeight),
-        Scaled(designedOuterSize_.height(), textHeight, designTextHeight));
-    resize(designedOuterSize_);
 }
 
 // The designed size includes the frame, which a window manager adds only once the window is

@@ -1,29 +1,37 @@
 #pragma once
 
+#include "FormLoader.h"
 #include "TControl.h"
 
 #include <QWidget>
 
-// A window built from its stored definition. The definition's setupUi creates the controls and
-// stores the design values; Loaded then applies them the way the original platform did: the
-// designed font and colours, scaling for a font of another text height, each control's own
-// design values, the designed place and outer size.
-class TForm : public QWidget {
+// A window built from its definition by the runtime's LoadForm; this class answers what
+// touches Qt: the widget, its child widgets, the font and its metrics. The designed size
+// includes the frame, which a window manager adds only once the window is shown.
+class TForm : public QWidget, public DefinitionForm<TForm, TControl, PublishedMethods> {
     Q_OBJECT
 
 public:
     explicit TForm(QWidget* parent = nullptr);
 
 protected:
-    void Loaded(const PublishedMethods& methods);
-
     bool event(QEvent* event) override;
 
 private:
+    template <typename Form, typename Control, typename Methods>
+    friend void LoadForm(
+        Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
+
+    void CreateFormWindow(
+        const ObjectDefinition& definition, SystemColour window, SystemColour text);
+    TControl& CreateControl(const ObjectDefinition& definition);
+    int ScreenPixelsPerInch() const;
+    void ApplyFont(const String& name, int pixelHeight);
+    int TextHeight() const;
+    void ScaleBy(int numerator, int denominator);
+    void OrderTabStops(const std::vector<TControl*>& inTabOrder);
+
     QList<TControl*> controls() const;
-    void applyFont(int pixelsPerInch);
-    void applyColours();
-    void scaleToTextHeight(int designTextHeight);
     void fitOuterSize();
 
     QSize designedOuterSize_;

@@ -21,6 +21,13 @@ void TLabel::ChangeScale(int numerator, int denominator)
     ScaleGeometry(*this, numerator, denominator);
 }
 
-void TLabel::Loaded(const PublishedMethods& /*methods*/) { autoSize(); }
+// The control the definition names for the label's mnemonic, and whose label it is.
+void TLabel::Loaded(const PublishedMethods& /*methods*/)
+{
+    const QString focusControl = property("FocusControl").toString();
+    if (!focusControl.isEmpty() && parentWidget())
+        setBuddy(parentWidget()->findChild<QWidget*>(focusControl, Qt::FindDirectChildrenOnly));
+    autoSize();
+}
 
 void TLabel::autoSize() { resize(sizeHint()); }

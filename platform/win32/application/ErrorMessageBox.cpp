@@ -116,7 +116,7 @@ void build(HWND dialog, Report& report)
 
     HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
     SendMessageW(icon, STM_SETICON,
-        reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32513))), 0);
+        reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
 
     const FontContext measuring(dialog, report.font);
     const DialogUnits units = dialogUnits(measuring);

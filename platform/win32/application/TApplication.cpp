@@ -1,36 +1,28 @@
 #include "TApplication.h"
 
-#include "ApplicationTexts.h"
-#include "Dispatch.h"
 #include "ErrorMessageBox.h"
-#include "FailureMessage.h"
 #include "ShowCommand.h"
 #include "SystemDllSearch.h"
 
 #include <windows.h>
 
 TApplication* Application = nullptr;
-void (*InitProc)() = nullptr;
 
 namespace {
 
-void reportToTheApplication(std::exception_ptr failure) noexcept
-{
-    Application->HandleException(failure);
-}
-
 // What ShowWindow is given for the start-up show command: maximised, minimised without
 // activation, or normally.
-int nativeShowCommand(int showCommand)
+int nativeShowCommand(ShowCommand showCommand)
 {
     switch (showCommand) {
     case ShowCommand::Maximized:
         return SW_SHOWMAXIMIZED;
     case ShowCommand::MinimizedNoActivate:
         return SW_SHOWMINNOACTIVE;
-    default:
-        return SW_SHOWNORMAL;
+    case ShowCommand::Normal:
+        break;
     }
+    return SW_SHOWNORMAL;
 }
 
 String executablePath()
@@ -50,47 +42,19 @@ String executablePath()
 } // namespace
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
-    : title_(ApplicationTitle(executablePath()))
+    : ApplicationBase(executablePath())
 {
     RestrictDllSearchToSystem();
     Application = this;
-    SetFailureSink(reportToTheApplication);
 }
 
-TApplication::~TApplication()
-{
-    SetFailureSink(nullptr);
-    forms_.Clear();
-    Application = nullptr;
-}
+TApplication::~TApplication() { Application = nullptr; }
 
-int TApplication::Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
+int TApplication::RunMainForm(TForm& main)
 {
-    TApplication application(argc, argv);
-    try {
-        mainBlock();
-        return application.exitCode_;
-    } catch (...) {
-        const String message = FailureMessage(std::current_exception()).value_or(String());
-        application.ShowException(message);
-        return 1;
-    }
-}
-
-void TApplication::Initialize()
-{
-    if (InitProc)
-        InitProc();
-}
-
-void TApplication::Run()
-{
-    TForm* main = MainForm();
-    if (!main)
-        return;
     // Closing the main form ends the program.
-    main->OnDestroy = [](TObject*) { PostQuitMessage(0); };
-    HWND window = main->Handle();
+    main.OnDestroy = [](TObject*) { PostQuitMessage(0); };
+    HWND window = main.Handle();
     ShowWindow(window, nativeShowCommand(StartupShowCommand()));
     UpdateWindow(window);
     MSG message {};
@@ -102,24 +66,22 @@ void TApplication::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    exitCode_ = static_cast<int>(message.wParam);
+    return static_cast<int>(message.wParam);
 }
 
-void TApplication::HandleException(std::exception_ptr failure) noexcept
-{
-    ReleaseCapture();
-    try {
-        if (const auto message = FailureMessage(failure))
-            ShowException(*message);
-    } catch (...) {
-        OutputDebugStringW(L"The failure report itself failed.\n");
-    }
-}
-
-void TApplication::ShowException(const String& message)
+void TApplication::ShowReport(const String& caption, const String& text)
 {
     HWND owner = GetActiveWindow();
     if (!owner && MainForm())
         owner = MainForm()->Handle();
-    ShowErrorMessage(owner, title_, ReportedMessage(message));
+    ShowErrorMessage(owner, caption, text);
+}
+
+void TApplication::ReportStartFailure(const String& message) { ShowException(message); }
+
+void TApplication::ReleaseInput() { ReleaseCapture(); }
+
+void TApplication::ReportUnreportable() noexcept
+{
+    OutputDebugStringW(L"The failure report itself failed.\n");
 }

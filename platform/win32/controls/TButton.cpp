@@ -1,7 +1,7 @@
 #include "TButton.h"
 
 #include "Dispatch.h"
-#include "Exceptions.h"
+#include "FormRules.h"
 #include "WinString.h"
 
 namespace {
@@ -32,11 +32,7 @@ void TButton::Loaded(const PublishedMethods& methods)
 {
     if (onClickName_.empty())
         return;
-    const auto method = methods.find(onClickName_);
-    if (method == methods.end())
-        throw EReadError(FormName() + u"." + Name() + u".OnClick: Methode '" + onClickName_
-            + u"' nicht gefunden");
-    OnClick = method->second;
+    OnClick = BoundMethod(methods, onClickName_, FormName() + u"." + Name() + u".OnClick");
 }
 
 void TButton::Notify(WORD code)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FormDefinition.h"
-#include "NotifyEvent.h"
 #include "String.h"
+#include "TObject.h"
 
 #include <windows.h>
 

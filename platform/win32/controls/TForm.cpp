@@ -7,27 +7,23 @@
 #include "Scaled.h"
 #include "WinString.h"
 
-#include <algorithm>
-
 namespace {
 
-void expectSystemColour(
-    const ObjectDefinition& definition, const String& property, const String& expected)
+int colourIndex(SystemColour colour)
 {
-    if (definition.Value(property) != expected)
-        throw EReadError(u"Unbekannte Systemfarbe '" + definition.Value(property) + u"'");
+    return colour == SystemColour::BtnFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT;
 }
 
-void registerClass(const String& className)
+void registerClass(const String& className, int windowColour, WNDPROC procedure)
 {
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
     if (GetClassInfoExW(GetModuleHandleW(nullptr), WideOf(className), &windowClass))
         return;
-    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour + 1));
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
     windowClass.lpszClassName = WideOf(className);
     if (!RegisterClassExW(&windowClass))
@@ -47,104 +43,68 @@ TForm::~TForm()
         DeleteObject(font_);
 }
 
-void TForm::Load(
-    const String& resourceName, const PublishedFields& fields, const PublishedMethods& methods)
+void TForm::CreateFormWindow(
+    const ObjectDefinition& definition, SystemColour window, SystemColour text)
 {
-    Load(LoadFormDefinition(resourceName), fields, methods);
-}
-
-void TForm::Load(const ObjectDefinition& definition, const PublishedFields& fields,
-    const PublishedMethods& methods)
-{
-    expectSystemColour(definition, u"Color", u"clBtnFace");
-    expectSystemColour(definition, u"Font.Color", u"clWindowText");
-    createWindow(definition);
-    createControls(definition, fields);
-    applyFont(definition);
-    scaleToTextHeight(definition.Integer(u"TextHeight"));
-    for (const auto& control : controls_)
-        control->Loaded(methods);
-    orderTabStops();
-}
-
-void TForm::createWindow(const ObjectDefinition& definition)
-{
-    registerClass(definition.className);
+    windowColour_ = colourIndex(window);
+    textColour_ = colourIndex(text);
+    name_ = definition.name;
+    registerClass(definition.className, windowColour_, windowProcedure);
+    // The window procedure finds this form from WM_NCCREATE on.
     handle_ = CreateWindowExW(0, WideOf(definition.className), WideOf(definition.Value(u"Caption")),
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, definition.Integer(u"Left"),
         definition.Integer(u"Top"), definition.Integer(u"Width"), definition.Integer(u"Height"),
-        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw EReadError(definition.name + u": das Fenster kann nicht erzeugt werden");
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
 }
 
-void TForm::createControls(const ObjectDefinition& definition, const PublishedFields& fields)
+TControl& TForm::CreateControl(const ObjectDefinition& definition)
 {
-    const FormWindow form { handle_, definition.name };
-    for (const ObjectDefinition& child : definition.children) {
-        controls_.push_back(CreateControl(form, child));
-        const auto field = fields.find(child.name);
-        if (field == fields.end())
-            throw EReadError(definition.name + u": kein Feld für " + child.name);
-        if (!field->second(*controls_.back()))
-            throw EReadError(definition.name + u"." + child.name
-                + u": Feld hat eine andere Klasse als " + child.className);
-    }
-    for (const auto& [name, setter] : fields)
-        if (std::none_of(definition.children.begin(), definition.children.end(),
-                [&name](const ObjectDefinition& child) { return child.name == name; }))
-            throw EReadError(definition.name + u"." + name + u" fehlt in der Fensterdefinition");
+    controls_.push_back(::CreateControl(FormWindow { handle_, name_ }, definition));
+    return *controls_.back();
 }
 
-// The definition's font height is in pixels at its own pixels per inch; a screen of another
-// resolution scales it.
-void TForm::applyFont(const ObjectDefinition& definition)
+int TForm::ScreenPixelsPerInch() const
 {
     HDC screen = GetDC(nullptr);
-    const int screenPixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    const int height = Scaled(definition.Integer(u"Font.Height"), screenPixelsPerInch,
-        definition.Integer(u"PixelsPerInch"));
-    font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    return pixelsPerInch;
+}
+
+// A negative height asks for that character height, internal leading excluded.
+void TForm::ApplyFont(const String& name, int pixelHeight)
+{
+    font_ = CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-        WideOf(definition.Value(u"Font.Name")));
+        WideOf(name));
     for (const auto& control : controls_)
         SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
-// Positions and sizes were designed for a font whose text height is designTextHeight; a font
-// of another height scales them, the window's client area with them so nothing is cut off.
-void TForm::scaleToTextHeight(int designTextHeight)
+int TForm::TextHeight() const { return FontContext(handle_, font_).Metrics().tmHeight; }
+
+// The client area scales with the controls, so that nothing is cut off.
+void TForm::ScaleBy(int numerator, int denominator)
 {
-    const int height = FontContext(handle_, font_).Metrics().tmHeight;
-    if (height == designTextHeight)
-        return;
     for (const auto& control : controls_)
-        control->ChangeScale(height, designTextHeight);
+        control->ChangeScale(numerator, denominator);
     RECT window {};
     RECT client {};
     GetWindowRect(handle_, &window);
     GetClientRect(handle_, &client);
     const int frameWidth = (window.right - window.left) - client.right;
     const int frameHeight = (window.bottom - window.top) - client.bottom;
-    SetWindowPos(handle_, nullptr, 0, 0,
-        Scaled(client.right, height, designTextHeight) + frameWidth,
-        Scaled(client.bottom, height, designTextHeight) + frameHeight,
+    SetWindowPos(handle_, nullptr, 0, 0, Scaled(client.right, numerator, denominator) + frameWidth,
+        Scaled(client.bottom, numerator, denominator) + frameHeight,
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The dialog manager tabs through the controls in their z-order.
-void TForm::orderTabStops()
+void TForm::OrderTabStops(const std::vector<TControl*>& inTabOrder)
 {
-    std::vector<TControl*> tabbed;
-    for (const auto& control : controls_)
-        if (control->TabOrder() >= 0)
-            tabbed.push_back(control.get());
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-        [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (const TControl* control : tabbed)
+    for (const TControl* control : inTabOrder)
         SetWindowPos(
             control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -162,6 +122,12 @@ void TForm::focusFirstControl()
 
 LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        auto* created
+            = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
@@ -178,11 +144,11 @@ LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CTLCOLORSTATIC: {
         HDC context = reinterpret_cast<HDC>(wParam);
-        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+        SetBkColor(context, GetSysColor(windowColour_));
         SetTextColor(context,
-            GetSysColor(IsWindowEnabled(reinterpret_cast<HWND>(lParam)) ? COLOR_WINDOWTEXT
-                                                                        : COLOR_GRAYTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            GetSysColor(
+                IsWindowEnabled(reinterpret_cast<HWND>(lParam)) ? textColour_ : COLOR_GRAYTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(windowColour_));
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "FormLoader.h"
 #include "TControl.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-// A window built from its stored definition: Load creates the controls in the definition's
-// order, fills the form's fields by name, applies the designed font and, for a font of another
-// text height, scales the controls; then it binds the events by the names the definition gives.
-class TForm : public TObject {
+// A window built from its definition by the runtime's LoadForm; this class answers what
+// touches the Windows API: the window, its native controls, the font and its metrics.
+class TForm : public TObject, public DefinitionForm<TForm, TControl, PublishedMethods> {
 public:
     TForm() = default;
     ~TForm() override;
@@ -21,37 +20,29 @@ public:
     // Runs when the window has been destroyed, as closing it does.
     TNotifyEvent OnDestroy;
 
-protected:
-    // Fills one field with the control of that name if it has the field's class.
-    using FieldSetter = std::function<bool(TControl&)>;
-    using PublishedFields = std::map<String, FieldSetter>;
-
-    template <typename Control> static FieldSetter Field(Control*& field)
-    {
-        return [&field](TControl& control) {
-            field = dynamic_cast<Control*>(&control);
-            return field != nullptr;
-        };
-    }
-
-    void Load(
-        const String& resourceName, const PublishedFields& fields, const PublishedMethods& methods);
-    void Load(const ObjectDefinition& definition, const PublishedFields& fields,
-        const PublishedMethods& methods);
-
 private:
+    template <typename Form, typename Control, typename Methods>
+    friend void LoadForm(
+        Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
+
+    void CreateFormWindow(
+        const ObjectDefinition& definition, SystemColour window, SystemColour text);
+    TControl& CreateControl(const ObjectDefinition& definition);
+    int ScreenPixelsPerInch() const;
+    void ApplyFont(const String& name, int pixelHeight);
+    int TextHeight() const;
+    void ScaleBy(int numerator, int denominator);
+    void OrderTabStops(const std::vector<TControl*>& inTabOrder);
+
     static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-
-    void createWindow(const ObjectDefinition& definition);
-    void createControls(const ObjectDefinition& definition, const PublishedFields& fields);
-    void applyFont(const ObjectDefinition& definition);
-    void scaleToTextHeight(int designTextHeight);
-    void orderTabStops();
     void focusFirstControl();
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HWND lastFocus_ = nullptr;
+    int windowColour_ = COLOR_BTNFACE;
+    int textColour_ = COLOR_WINDOWTEXT;
+    String name_;
     std::vector<std::unique_ptr<TControl>> controls_;
 };

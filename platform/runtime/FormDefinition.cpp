@@ -2,9 +2,6 @@
 
 #include "Conversion.h"
 #include "Exceptions.h"
-#include "WinString.h"
-
-#include <windows.h>
 
 namespace {
 
@@ -141,16 +138,4 @@ ObjectDefinition ParseFormDefinition(std::string_view text)
     ObjectDefinition form = reader.object();
     reader.expectEnd();
     return form;
-}
-
-ObjectDefinition LoadFormDefinition(const String& resourceName)
-{
-    const HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, WideOf(resourceName), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data)
-        throw EReadError(u"Fensterdefinition '" + resourceName + u"' nicht gefunden");
-    return ParseFormDefinition(
-        std::string_view(static_cast<const char*>(data), SizeofResource(module, found)));
 }

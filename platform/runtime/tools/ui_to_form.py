@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Turns a Qt Designer window definition (.ui) into the text form the Windows backend reads
-as a resource:
+"""Turns a Qt Designer window definition (.ui) into the text form that the runtime's
+ParseFormDefinition reads, as a C++ source that defines it as the string NAME:
 
     object Form1: TForm1
       Left = 351
@@ -10,7 +10,7 @@ as a resource:
       end
     end
 
-Usage: ui_to_form.py INPUT.ui OUTPUT
+Usage: ui_to_form.py INPUT.ui OUTPUT.cpp NAME
 """
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -41,10 +41,11 @@ def control(widget, tab_order):
     caption = stored(widget, "text")
     if caption is not None:
         properties["Caption"] = quoted(caption)
-    for name_in_ui in ("ItemHeight", "OnClick"):
+    for name_in_ui, name_in_form in (("ItemHeight", "ItemHeight"), ("OnClick", "OnClick"),
+                                     ("buddy", "FocusControl")):
         value = stored(widget, name_in_ui)
         if value is not None:
-            properties[name_in_ui] = value
+            properties[name_in_form] = value
     if name in tab_order:
         properties["TabOrder"] = tab_order.index(name)
     return name, widget.get("class"), properties
@@ -56,20 +57,22 @@ def form(root):
     pixels_per_inch = stored(widget, "PixelsPerInch")
     font = widget.find("property[@name='font']/font")
     whole = geometry(widget)
+    title = stored(widget, "windowTitle")
     properties = {
         "Left": stored(widget, "Left"),
         "Top": stored(widget, "Top"),
         "Width": whole["Width"],
         "Height": whole["Height"],
-        "Caption": quoted(stored(widget, "windowTitle")),
+        "Caption": quoted(title or ""),
         "Color": stored(widget, "Color"),
         "Font.Color": stored(widget, "FontColor"),
-        # Points at the definition's pixels per inch, as a character height in pixels.
-        "Font.Height": -round(int(font.find("pointsize").text) * pixels_per_inch / 72),
-        "Font.Name": quoted(font.find("family").text),
+        "Font.Size": None if font is None else int(font.find("pointsize").text),
+        "Font.Name": None if font is None else quoted(font.find("family").text),
         "PixelsPerInch": pixels_per_inch,
         "TextHeight": stored(widget, "TextHeight"),
     }
+    # What the definition does not give stays missing, for the reader to report.
+    properties = {key: value for key, value in properties.items() if value is not None}
     children = [control(child, tab_order) for child in widget.findall("widget")]
     return (widget.get("name"), root.find("class").text, properties), children
 
@@ -81,7 +84,7 @@ def write(out, name, class_name, properties, indent):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     (name, class_name, properties), children = form(ElementTree.parse(sys.argv[1]).getroot())
     out = []
@@ -90,8 +93,11 @@ def main():
         write(out, *child, "  ")
         out.append("  end")
     out.append("end")
+    text = "\n".join(out) + "\n"
     with open(sys.argv[2], "w", encoding="utf-8", newline="\n") as file:
-        file.write("\n".join(out) + "\n")
+        file.write('#include <string_view>\n\nextern const std::string_view %s;\n'
+                   'const std::string_view %s = R"definition(%s)definition";\n'
+                   % (sys.argv[3], sys.argv[3], text))
 
 
 if __name__ == "__main__":

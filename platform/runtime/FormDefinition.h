@@ -26,6 +26,3 @@ struct ObjectDefinition {
 
 // Reads a definition in UTF-8; EReadError naming the line for anything else.
 ObjectDefinition ParseFormDefinition(std::string_view text);
-
-// The definition stored as the program's resource of that name (RCDATA).
-ObjectDefinition LoadFormDefinition(const String& resourceName);

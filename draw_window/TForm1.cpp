@@ -1,11 +1,17 @@
 #include "TForm1.h"
 
+#include "FormDefinition.h"
+
+#include <string_view>
+
+// The text form of TForm1.ui, compiled in at build time.
+extern const std::string_view TForm1Definition;
+
 TForm1* Form1 = nullptr;
 
-// The definition TFORM1 is a resource of the program, made from TForm1.ui at build time.
 TForm1::TForm1()
 {
-    Load(u"TFORM1",
+    Load(ParseFormDefinition(TForm1Definition),
         { { u"ListBoxGewinner", Field(ListBoxGewinner) }, { u"Button1", Field(Button1) },
             { u"LabelZiehung", Field(LabelZiehung) }, { u"Label1", Field(Label1) },
             { u"EditAnzahl", Field(EditAnzahl) } },

@@ -1,0 +1,25 @@
+#include "TApplication.h"
+
+#include "ShowCommand.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : ApplicationBase(argc > 0 ? FromUtf8(argv[0]) : String())
+{
+    Application = this;
+}
+
+TApplication::~TApplication() { Application = nullptr; }
+
+int TApplication::RunMainForm(TForm& main)
+{
+    main.Visible = true;
+    main.ShownAs = StartupShowCommand();
+    return 0;
+}
+
+void TApplication::ShowReport(const String& caption, const String& text)
+{
+    Reports.push_back({ caption, text });
+}

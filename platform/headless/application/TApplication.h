@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ApplicationBase.h"
+#include "TForm.h"
+
+#include <vector>
+
+// What one failure report showed.
+struct FailureReport {
+    String caption;
+    String text;
+};
+
+// The application object without a toolkit: Run shows the main form and returns at once, as
+// an event loop told to quit would, and a failure report is recorded rather than shown.
+class TApplication : public ApplicationBase<TApplication, TForm> {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The failure reports so far, oldest first.
+    std::vector<FailureReport> Reports;
+
+private:
+    int RunMainForm(TForm& main) override;
+    void ShowReport(const String& caption, const String& text) override;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "String.h"
+
+#include <vector>
+
+// The lines of a list box, in the order they were added.
+class TStrings {
+public:
+    void Add(const String& line) { lines_.push_back(line); }
+    int Count() const { return static_cast<int>(lines_.size()); }
+    String operator[](int index) const { return lines_.at(static_cast<std::size_t>(index)); }
+
+private:
+    std::vector<String> lines_;
+};

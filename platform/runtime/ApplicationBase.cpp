@@ -1,0 +1,3 @@
+#include "ApplicationBase.h"
+
+void (*InitProc)() = nullptr;

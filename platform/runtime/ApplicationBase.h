@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ApplicationTexts.h"
+#include "Dispatch.h"
+#include "FailureMessage.h"
+#include "OwnedForms.h"
+#include "String.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+// The optional initialisation hook that Initialize runs; none is installed unless set.
+extern void (*InitProc)();
+
+// What every backend's application object does alike: it owns every form it creates, is
+// titled after the executable, runs the main form until it closes, and reports failures that
+// escape event handlers. The backend, Derived, shows the form and the report, and runs
+// the event loop.
+template <typename Derived, typename Form> class ApplicationBase {
+public:
+    ApplicationBase(const ApplicationBase&) = delete;
+    ApplicationBase& operator=(const ApplicationBase&) = delete;
+
+    void Initialize()
+    {
+        if (InitProc)
+            InitProc();
+    }
+    // Creates a form owned by the application; the first one created is the main form.
+    // If creation fails, reference is left null and the failure propagates. The reference is
+    // reset to null when the application object frees the form.
+    template <typename Created> void CreateForm(Created*& reference) { forms_.Create(reference); }
+    void Run()
+    {
+        if (MainForm())
+            exitCode_ = RunMainForm(*MainForm());
+    }
+
+    const String& Title() const { return title_; }
+    Form* MainForm() const { return forms_.Main(); }
+
+    // The failure report; silent aborts are dropped.
+    void HandleException(std::exception_ptr failure) noexcept
+    {
+        ReleaseInput();
+        try {
+            if (const auto message = FailureMessage(failure))
+                ShowException(*message);
+        } catch (...) {
+            ReportUnreportable();
+        }
+    }
+    void ShowException(const String& message) { ShowReport(title_, ReportedMessage(message)); }
+
+    // Makes the application object, runs the program's main block on it and returns the
+    // process's exit code: the event loop's, or 1 after a failure escaping the block, which
+    // ReportStartFailure reports.
+    static int Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
+    {
+        Derived application(argc, argv);
+        ApplicationBase& base = application;
+        try {
+            mainBlock();
+            return base.exitCode_;
+        } catch (...) {
+            base.ReportStartFailure(FailureMessage(std::current_exception()).value_or(String()));
+            return 1;
+        }
+    }
+
+protected:
+    explicit ApplicationBase(const String& executablePath)
+        : title_(ApplicationTitle(executablePath))
+    {
+        current_ = this;
+        SetFailureSink(report);
+    }
+    virtual ~ApplicationBase()
+    {
+        SetFailureSink(nullptr);
+        forms_.Clear();
+        current_ = nullptr;
+    }
+
+    // Shows the main form as the start-up show command says and runs the event loop until it
+    // closes; returns the loop's exit code.
+    virtual int RunMainForm(Form& main) = 0;
+    // Shows one failure report.
+    virtual void ShowReport(const String& caption, const String& text) = 0;
+    // A failure before the event loop runs, reported where the backend's users see it: on
+    // standard error unless the backend knows better.
+    virtual void ReportStartFailure(const String& message)
+    {
+        std::fprintf(
+            stderr, "%s: %s\n", ToUtf8(title_).c_str(), ToUtf8(ReportedMessage(message)).c_str());
+    }
+    // Lets go of the mouse, so that the report can be answered.
+    virtual void ReleaseInput() { }
+    // The report itself failed: said where a developer finds it, on standard error unless the
+    // backend knows better.
+    virtual void ReportUnreportable() noexcept
+    {
+        std::fputs("The failure report itself failed.\n", stderr);
+    }
+
+private:
+    static void report(std::exception_ptr failure) noexcept { current_->HandleException(failure); }
+
+    static inline ApplicationBase* current_ = nullptr;
+    String title_;
+    OwnedForms<Form> forms_;
+    int exitCode_ = 0;
+};

@@ -1,0 +1,51 @@
+#include "Operator.h"
+
+#include "WinString.h"
+
+#include <windows.h>
+
+namespace {
+
+ShownReport answered;
+bool answeredOne = false;
+
+BOOL CALLBACK answerDialog(HWND window, LPARAM /*unused*/)
+{
+    wchar_t className[16] {};
+    GetClassNameW(window, className, 16);
+    if (!IsWindowVisible(window) || std::wstring_view(className) != L"#32770")
+        return TRUE;
+    String text;
+    for (const char16_t c : WindowText(FindWindowExW(window, nullptr, L"EDIT", nullptr)))
+        if (c != u'\r' && c != u'\n')
+            text += c;
+    answered = { WindowText(window), text };
+    answeredOne = true;
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+// The report's dialog runs its own message loop, which runs this thread's timers.
+void CALLBACK lookForTheReport(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (answeredOne)
+        return;
+    EnumThreadWindows(GetCurrentThreadId(), answerDialog, 0);
+    if (answeredOne)
+        KillTimer(nullptr, timer);
+}
+
+} // namespace
+
+void Press(TButton& button) { SendMessageW(button.Handle(), BM_CLICK, 0, 0); }
+
+ShownReport AnswerReport(const std::function<void()>& opensReport)
+{
+    answered = {};
+    answeredOne = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, lookForTheReport);
+    opensReport();
+    if (!answeredOne)
+        KillTimer(nullptr, timer);
+    return answered;
+}
