@@ -18,6 +18,7 @@ extern const std::string_view BadHandlerFormDefinition;
 extern const std::string_view LargeFontFormDefinition;
 extern const std::string_view MissingMetricsFormDefinition;
 extern const std::string_view MixedWidgetsFormDefinition;
+extern const std::string_view TabOrderFormDefinition;
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void windowKeptOnScreen();
     void designedFont();
     void tabOrderBeforeAndAfterTheLock();
+    void tabOrderIsTheDefinitionsNotTheCreationOrder();
     void keysThatDraw_data();
     void keysThatDraw();
     void resizingMovesNothing();
@@ -188,6 +190,24 @@ void DrawWindowTest::tabOrderBeforeAndAfterTheLock()
     QCOMPARE(tab(), form.Button1);
     QCOMPARE(tab(), form.ListBoxGewinner);
     QCOMPARE(tab(), form.Button1);
+}
+
+// The definition creates List, Button1, Edit, and orders them Button1, List, Edit for Tab.
+void DrawWindowTest::tabOrderIsTheDefinitionsNotTheCreationOrder()
+{
+    FixtureForm<TabOrderFormDefinition> form;
+    showActive(form);
+    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
+    button->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, TestDeadlineMs());
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+
+    QCOMPARE(tab(), form.findChild<TListBox*>(QStringLiteral("List")));
+    QCOMPARE(tab(), form.findChild<TEdit*>(QStringLiteral("Edit")));
+    QCOMPARE(tab(), button);
 }
 
 void DrawWindowTest::keysThatDraw_data()
