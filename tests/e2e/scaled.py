@@ -12,7 +12,7 @@ import unittest
 
 from accessible import AccessibleProgram, AccessibleXDesktop, find, missing, pyatspi, wait_for
 from scenarios import CAPTION, TITLE
-from xdesktop import frame, run_suite, windows
+from xdesktop import NotYet, frame, run_suite, windows
 
 PROGRAM = ""
 SCREEN = (0, 0, 1280, 800)
@@ -34,11 +34,11 @@ class Program(AccessibleProgram):
         self.attach()
 
     def framed(self):
-        """The frame, once the window manager has framed the window where it stays."""
-        def settled():
-            before = frame(self.window)
-            return before[2] > 0 and frame(self.window) == before and before
-        return wait_for(settled, "the framed window")
+        """The frame, once the window manager has framed the window where it stays; not yet before."""
+        before = frame(self.window)
+        if before[2] > 0 and frame(self.window) == before:
+            return before
+        raise NotYet("the window not yet framed where it stays: %s" % (before,))
 
     def controls(self):
         """The framed window's size in screen pixels, and each control's size and place from the
@@ -57,7 +57,7 @@ class Scaled(unittest.TestCase):
     def setUpClass(cls):
         plain = Program(1)
         try:
-            cls.plain = wait_for(lambda: plain.controls(), "the controls at scale 1")
+            cls.plain = wait_for(plain.controls, "the controls at scale 1")
         finally:
             plain.close()
 
@@ -77,7 +77,7 @@ class Scaled(unittest.TestCase):
     def test_every_control_scaled(self):
         """Twice the screen pixels for the window (the frame's rounding aside), each control
         where it was in Qt's pixels."""
-        scaled = self.program.controls()
+        scaled = wait_for(self.program.controls, "the controls at scale 2")
         for plain, doubled in zip(self.plain["window"], scaled["window"]):
             self.assertLessEqual(abs(doubled - 2 * plain), 2, (self.plain["window"], scaled["window"]))
         for role in CONTROLS:
