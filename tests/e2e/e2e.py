@@ -6,19 +6,18 @@ Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run
                                       E2E_TESTS="Class.test ..." runs only those)
 """
 import os
-import re
 import subprocess
 import sys
 import unittest
 
 import xdesktop
+from accessible import AccessibleProgram, AccessibleXDesktop, find, find_all, missing, pyatspi, wait_for
 from scenarios import CAPTION, TITLE, Scenarios
-from xdesktop import DEADLINE, XDesktop, XProgram, run
+from xdesktop import XProgram, frame, run, windows
 
 PROGRAM = ""
 ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
-AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 # Qt's standard menu of an edit box, as Qt's German translation has it under X11.
 COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
                   "Kopieren\tStrg+C", "Einfügen\tStrg+V", "Löschen", "", "Alles auswählen\tStrg+A"]
@@ -29,80 +28,29 @@ BUTTON_ACTIONS = [("Press", "Aktion auslösen"), ("SetFocus", "Setzt den Fokus")
 # The accessible roles of the controls, by the names the scenarios give them.
 ROLES = {"list": "list", "push button": "button", "text": "count box"}
 
-try:
-    import pyatspi
-except ImportError:
-    pyatspi = None
 
-
-def wait_for(read, what, until=bool):
-    # The accessibility tree may be mid-update.
-    return xdesktop.wait_for(read, what, until, passing=(Exception,))
-
-
-class Desktop(XDesktop):
-    """Xvfb, openbox and the accessibility bus, for the whole suite."""
-
-    def start(self):
-        super().start([AT_SPI_BUS, "--launch-immediately"])
-
-
-class Program(XProgram):
+class Program(XProgram, AccessibleProgram):
     """One run of the program, and what it shows over X and AT-SPI."""
 
     def __init__(self, **settings):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **settings)
-        self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        self.window = wait_for(lambda: self.find_window(CAPTION), "the draw window").split()[0]
+        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.PIPE,
+                    stderr=subprocess.PIPE)
+        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
-        self.app = wait_for(self.find_application, "the program on the accessibility bus")
-        self.frame = wait_for(lambda: self.find(self.app, "frame", CAPTION), "the accessible frame")
+        self.attach()
 
     wait_for = staticmethod(wait_for)
 
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.communicate(timeout=DEADLINE)
-
-    def find_window(self, name=None):
-        """The program's visible X windows of that name, or of any name."""
-        pattern = ["--name", "^" + re.escape(name) + "$"] if name else []
-        result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                                 *pattern], capture_output=True, text=True, timeout=DEADLINE)
-        return result.stdout.strip()
-
     def popups(self):
         """The program's visible X windows besides the draw window, such as an open menu."""
-        return [window for window in self.find_window().split() if window != self.window]
-
-    def find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def find(self, root, role, name=None):
-        matches = self.find_all(root, role, name)
-        return matches[0] if matches else None
-
-    def find_all(self, root, role, name=None):
-        found = []
-        for child in root:
-            if child is None:
-                continue
-            if child.getRoleName() == role and (name is None or child.name == name):
-                found.append(child)
-            found.extend(self.find_all(child, role, name))
-        return found
+        return [window for window in windows(self.process) if window != self.window]
 
     # What the window shows.
     def counter(self):
-        return self.find_all(self.frame, "label")[0].name
+        return find_all(self.frame, "label")[0].name
 
     def count_box(self):
-        return self.find(self.frame, "text")
+        return find(self.frame, "text")
 
     def count_text(self):
         return self.count_box().queryText().getText(0, -1)
@@ -114,22 +62,22 @@ class Program(XProgram):
         return self.count_box().name
 
     def button_text(self):
-        return self.find(self.frame, "push button").name
+        return find(self.frame, "push button").name
 
     def lines(self):
-        return [item.name for item in self.find(self.frame, "list")]
+        return [item.name for item in find(self.frame, "list")]
 
     def focused(self):
         for role, control in ROLES.items():
-            node = self.find(self.frame, role)
+            node = find(self.frame, role)
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 return control
         return None
 
     def reports(self):
-        return [{"caption": alert.name, "text": self.find(alert, "text").queryText().getText(0, -1),
-                 "buttons": [button.name for button in self.find_all(alert, "push button")]}
-                for alert in self.find_all(self.app, "alert")]
+        return [{"caption": alert.name, "text": find(alert, "text").queryText().getText(0, -1),
+                 "buttons": [button.name for button in find_all(alert, "push button")]}
+                for alert in find_all(self.app, "alert")]
 
     def wait_until_active(self):
         wait_for(lambda: run("xdotool", "getactivewindow").strip(), "the draw window to be active",
@@ -154,7 +102,7 @@ class Program(XProgram):
         return path
 
     def report_window(self):
-        return wait_for(lambda: self.find_window(TITLE), "the report's window").split()[0]
+        return wait_for(lambda: windows(self.process, TITLE), "the report's window")[0]
 
     def screenshot_report(self, name):
         return self.screenshot(name, self.report_window())
@@ -165,13 +113,8 @@ def window_property(window, name):
 
 
 def frame_geometry(window):
-    info = run("xwininfo", "-id", window)
-    x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-    y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
-    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
-    left, right, top, bottom = (int(v) for v in window_property(window, "_NET_FRAME_EXTENTS").split(","))
-    return "%dx%d+%d+%d" % (width + left + right, height + top + bottom, x - left, y - top)
+    x, y, width, height = frame(window)
+    return "%dx%d+%d+%d" % (width, height, x, y)
 
 
 class FocusWatch:
@@ -233,10 +176,10 @@ class EndToEnd(Scenarios, unittest.TestCase):
         p.key("Escape")
         self.wait_for_focus("count box", "the focus back in the count box")
         # What a screen reader announces: the role names and the button's actions.
-        roles = {role: p.find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
+        roles = {role: find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
         roles["frame"] = p.frame.getLocalizedRoleName()
         self.assertEqual(roles, LOCALIZED_ROLES)
-        action = p.find(p.frame, "push button").queryAction()
+        action = find(p.frame, "push button").queryAction()
         actions = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         self.assertEqual(actions, BUTTON_ACTIONS)
 
@@ -246,14 +189,8 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    missing = []
-    if pyatspi is None:
-        missing.append("python3-pyatspi")
-    if not os.access(AT_SPI_BUS, os.X_OK):
-        missing.append("at-spi2-core")
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        missing.append("a D-Bus session (run under dbus-run-session)")
-    xdesktop.run_suite("e2e", TOOLS, Desktop(), ARTEFACTS, missing)
+    xdesktop.run_suite("e2e", TOOLS, AccessibleXDesktop(), ARTEFACTS, missing())
+
 
 if __name__ == "__main__":
     main()

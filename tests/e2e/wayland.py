@@ -7,17 +7,16 @@ Usage: wayland.py PROGRAM   (run inside its own D-Bus session: dbus-run-session)
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
-
-from accessible import AT_SPI_BUS, application, find, find_all, run_suite, wait_for
+from accessible import BUS, AccessibleProgram, find, find_all, missing, wait_for
+from scenarios import CAPTION, TITLE
+from xdesktop import XDesktop, run_suite
 
 PROGRAM = ""
-CAPTION = "Auslosung Gewinnspiel"
 SOCKET = "auslosung-e2e"
 # A toplevel's role, then its parent: "xdg_toplevel@12.set_parent(xdg_toplevel@9)".
 SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
@@ -29,52 +28,39 @@ SET_MIN_SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
 SET_WINDOW_GEOMETRY = re.compile(r"xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
 
 
-
-
-class Compositor:
-    """Headless weston on its own socket, with the accessibility bus beside it."""
+class Compositor(XDesktop):
+    """Headless weston on its own socket, with the accessibility bus beside it; no X server."""
 
     def start(self):
         self.runtime = tempfile.TemporaryDirectory()
         os.chmod(self.runtime.name, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
-        self.processes = [
-            subprocess.Popen([AT_SPI_BUS, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL),
-            subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-                              "--width=1280", "--height=800"], stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)]
+        self.spawn(*BUS)
+        self.spawn("weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
+                   "--width=1280", "--height=800")
         wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
 
     def stop(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            process.wait(timeout=10)
+        super().stop()
         self.runtime.cleanup()
 
 
-class Program:
+class Program(AccessibleProgram):
     """One run of the program on Wayland, and what it shows over AT-SPI."""
 
     def __init__(self):
-        environment = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
-        environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET,
-                           WAYLAND_DEBUG="client")
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=self.log)
-        self.app = wait_for(lambda: application(self.process), "the program on the accessibility bus")
-        self.frame = wait_for(lambda: find(self.app, "frame", CAPTION), "the accessible frame")
+        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=SOCKET, WAYLAND_DEBUG="client"),
+                    unset=("DISPLAY",), stdout=subprocess.DEVNULL, stderr=self.log)
+        self.attach()
 
     def close(self):
-        self.process.kill()
-        self.process.wait(timeout=10)
+        super().close()
         self.log.close()
 
     def protocol(self):
         self.log.seek(0)
         return self.log.read()
-
-
 
     def toplevels(self):
         """Each toplevel's title, and the title of the toplevel it is attached to (or None)."""
@@ -82,7 +68,6 @@ class Program:
         titles = {number: title for number, title in SET_TITLE.findall(protocol)}
         parents = {number: parent for number, parent in SET_PARENT.findall(protocol)}
         return {title: titles.get(parents.get(number)) for number, title in titles.items()}
-
 
     def decorated(self, title):
         """Whether the toplevel of that title is drawn larger than its content, as Qt's own title
@@ -113,10 +98,10 @@ class Wayland(unittest.TestCase):
         find(p.frame, "text").queryEditableText().setTextContents("x")
         find(p.frame, "push button").queryAction().doAction(0)
         alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
-        self.assertEqual(alert.name, "Auslosung")
+        self.assertEqual(alert.name, TITLE)
         self.assertEqual(find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
-        self.assertEqual(wait_for(lambda: "Auslosung" in p.toplevels() and p.toplevels(), "the report's toplevel"),
-                         {CAPTION: None, "Auslosung": CAPTION})
+        self.assertEqual(wait_for(lambda: TITLE in p.toplevels() and p.toplevels(), "the report's toplevel"),
+                         {CAPTION: None, TITLE: CAPTION})
 
     def test_report_offers_only_closing(self):
         p = self.program
@@ -125,8 +110,8 @@ class Wayland(unittest.TestCase):
         alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
         buttons = find_all(alert, "push button")
         self.assertEqual(sorted(button.name for button in buttons), ["OK", "Schließen"])
-        self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split("set_title(\"Auslosung\")")[-1])
-                                  and [p.decorated("Auslosung")], "the report's window geometry")[0])
+        self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split('set_title("%s")' % TITLE)[-1])
+                                  and [p.decorated(TITLE)], "the report's window geometry")[0])
         next(button for button in buttons if button.name == "Schließen").queryAction().doAction(0)
         wait_for(lambda: find(p.app, "alert") is None, "the report to close")
         self.assertEqual(find(p.frame, "text").queryText().getText(0, -1), "x")
@@ -137,12 +122,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     PROGRAM = os.path.abspath(sys.argv[1])
-    missing = [tool for tool in ("weston",) if shutil.which(tool) is None]
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        missing.append("a D-Bus session (run under dbus-run-session)")
-    if missing:
-        sys.exit("wayland: missing " + ", ".join(missing))
-    run_suite(Compositor())
+    run_suite("e2e_wayland", ["weston"], Compositor(), missing=missing())
 
 
 if __name__ == "__main__":

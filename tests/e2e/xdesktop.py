@@ -1,5 +1,6 @@
-"""What both end-to-end suites need: commands, polling, and an X desktop of Xvfb with openbox."""
+"""What every end-to-end suite needs: commands, polling, the suite runner, and an X desktop of Xvfb with openbox."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -47,6 +48,24 @@ def wait_for(read, what, until=bool, passing=()):
         if time.monotonic() > deadline:
             raise AssertionError("waited %g s for %s; last seen: %s" % (DEADLINE, what, brief(seen)))
         time.sleep(0.05)
+
+
+def windows(process, name=None):
+    """The process's visible X windows of that name, or of any name."""
+    pattern = ["--name", "^" + re.escape(name) + "$"] if name else []
+    return run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), *pattern,
+               check=False).split()
+
+
+def frame(window):
+    """The window with the window manager's frame, as x, y, width and height on the screen."""
+    info = run("xwininfo", "-id", window)
+    x, y, width, height = (int(re.search(pattern, info).group(1)) for pattern in (
+        r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)", r"Width:\s+(\d+)",
+        r"Height:\s+(\d+)"))
+    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[-1]
+    left, right, top, bottom = (int(value) for value in extents.split(","))
+    return x - left, y - top, width + left + right, height + top + bottom
 
 
 class XDesktop:
@@ -115,13 +134,14 @@ class XProgram:
         return self.process.wait(timeout=DEADLINE)
 
 
-def run_suite(name, tools, desktop, artefacts, missing=()):
+def run_suite(name, tools, desktop, artefacts=None, missing=()):
     """Runs the tests of the suite's script (those E2E_TESTS names, or all) on the desktop, and
     exits with their result."""
     missing = [tool for tool in tools if shutil.which(tool) is None] + list(missing)
     if missing:
         sys.exit(name + ": missing " + ", ".join(missing))
-    os.makedirs(artefacts, exist_ok=True)
+    if artefacts:
+        os.makedirs(artefacts, exist_ok=True)
     try:
         desktop.start()
         names = os.environ.get("E2E_TESTS", "").split()

@@ -34,9 +34,9 @@ def windows_path(path):
 class Desktop(XDesktop):
     """Xvfb, openbox and a prepared Wine prefix, for the whole suite."""
 
-    def __init__(self):
+    def __init__(self, prefixes):
         super().__init__()
-        self.folder = tempfile.mkdtemp(prefix="e2e-windows-")
+        self.folder = tempfile.mkdtemp(prefix=prefixes)
         self.template = os.path.join(self.folder, "template")
 
     def start(self):
@@ -46,12 +46,18 @@ class Desktop(XDesktop):
         run("wineboot", "-i", env=environment)
         run("wineserver", "-w", env=environment)
 
-    def wine_environment(self, prefix):
-        return dict(os.environ, WINEPREFIX=prefix, **WINE)
+    def wine_environment(self, prefix, **overrides):
+        return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))
 
-    def new_prefix(self, name):
+    def new_prefix(self, name, dpi=None):
+        """A copy of the template, at the screen resolution given or Wine's own."""
         prefix = os.path.join(self.folder, name)
         shutil.copytree(self.template, prefix, symlinks=True)
+        if dpi is not None:
+            environment = self.wine_environment(prefix)
+            run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", str(dpi), "/f", env=environment)
+            run("wineserver", "-w", env=environment)
         return prefix
 
     def stop(self):
@@ -64,12 +70,15 @@ class Program(XProgram):
 
     TYPING_DELAY = 30
 
-    def __init__(self, name, command=None, activate=True):
-        """Started as `wine PROGRAM`, or by the command given; activated for input unless told."""
-        self.prefix = DESKTOP.new_prefix(name)
-        self.environment = DESKTOP.wine_environment(self.prefix)
-        command = command or ["wine", PROGRAM]
-        self.process = subprocess.Popen(command, cwd=os.path.dirname(PROGRAM), env=self.environment,
+    def __init__(self, name, command=None, activate=True, folder=None, dpi=None, **wine):
+        """Started as `wine PROGRAM` from its folder or a copy's, or by the command given; in a
+        prefix of its own at the dpi given, with the Wine settings given; activated for input
+        unless told."""
+        folder = folder or os.path.dirname(PROGRAM)
+        self.prefix = DESKTOP.new_prefix(name, dpi)
+        self.environment = DESKTOP.wine_environment(self.prefix, **wine)
+        command = command or ["wine", os.path.join(folder, os.path.basename(PROGRAM))]
+        self.process = subprocess.Popen(command, cwd=folder, env=self.environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.state = None
         wait_for(self.shown, "the draw window")
@@ -303,13 +312,20 @@ class ShowCommands(unittest.TestCase):
             program.close()
 
 
-def main():
+def configure(program, probe, artefacts, prefixes="e2e-windows-"):
+    """The exe, the probe and the artefacts' folder for every Program, and the desktop they run on."""
     global PROGRAM, PROBE, ARTEFACTS, DESKTOP
+    PROGRAM, PROBE, ARTEFACTS = (os.path.abspath(path) for path in (program, probe, artefacts))
+    DESKTOP = Desktop(prefixes)
+    return DESKTOP
+
+
+def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    PROGRAM, PROBE, ARTEFACTS = (os.path.abspath(path) for path in sys.argv[1:])
-    DESKTOP = Desktop()
-    run_suite("e2e_windows", TOOLS, DESKTOP, ARTEFACTS)
+    desktop = configure(*sys.argv[1:])
+    run_suite("e2e_windows", TOOLS, desktop, ARTEFACTS)
+
 
 if __name__ == "__main__":
     main()
