@@ -62,6 +62,7 @@ private slots:
     void designedFont();
     void tabOrderBeforeAndAfterTheLock();
     void tabOrderIsTheDefinitionsNotTheCreationOrder();
+    void listLineHeightIsTheDefinitions();
     void keysThatDraw_data();
     void keysThatDraw();
     void resizingMovesNothing();
@@ -192,7 +193,8 @@ void DrawWindowTest::tabOrderBeforeAndAfterTheLock()
     QCOMPARE(tab(), form.Button1);
 }
 
-// The definition creates List, Button1, Edit, and orders them Button1, List, Edit for Tab.
+// The definition creates List, Button1, Edit, and orders them Button1, List, Edit for Tab;
+// its list has lines of 17 pixels.
 void DrawWindowTest::tabOrderIsTheDefinitionsNotTheCreationOrder()
 {
     FixtureForm<TabOrderFormDefinition> form;
@@ -208,6 +210,19 @@ void DrawWindowTest::tabOrderIsTheDefinitionsNotTheCreationOrder()
     QCOMPARE(tab(), form.findChild<TListBox*>(QStringLiteral("List")));
     QCOMPARE(tab(), form.findChild<TEdit*>(QStringLiteral("Edit")));
     QCOMPARE(tab(), button);
+}
+
+void DrawWindowTest::listLineHeightIsTheDefinitions()
+{
+    FixtureForm<TabOrderFormDefinition> form;
+    showActive(form);
+    auto* list = form.findChild<TListBox*>(QStringLiteral("List"));
+    list->Items.Add(u"Ziehung 11: 1");
+    list->Items.Add(u"Ziehung 10: 2");
+
+    QCOMPARE(list->ItemHeight(), 17);
+    QCOMPARE(
+        list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 17);
 }
 
 void DrawWindowTest::keysThatDraw_data()

@@ -2,12 +2,9 @@
 
 #include "Scaled.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QStyledItemDelegate>
 
 namespace {
-
-constexpr char itemHeightName[] = "ItemHeight";
 
 class FixedHeightDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -55,14 +52,5 @@ void TListBox::ChangeScale(int numerator, int denominator)
 }
 
 void TListBox::Loaded(const PublishedMethods& /*methods*/) { }
-
-// The window definition stores the line height as a dynamic property, set before Loaded.
-bool TListBox::event(QEvent* event)
-{
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == itemHeightName)
-        SetItemHeight(property(itemHeightName).toInt());
-    return QListWidget::event(event);
-}
 
 #include "TListBox.moc"
