@@ -9,7 +9,7 @@ set -euo pipefail
 purpose=${1:-run}
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     qt6-translations-l10n
