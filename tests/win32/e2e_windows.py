@@ -24,6 +24,9 @@ WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,m
 # The window classes of the controls, by the names the scenarios give them.
 CONTROLS = {"listbox": "list", "button": "button", "edit": "count box"}
 DESKTOP = None
+# Window styles, as the Windows headers define them.
+SS_LEFT, SS_ICON, SS_TYPEMASK, SS_NOPREFIX = 0x0, 0x3, 0x1F, 0x80
+ES_READONLY, WS_VSCROLL = 0x800, 0x200000
 
 
 def windows_path(path):
@@ -201,9 +204,18 @@ class Program(XProgram):
     screenshot_report = screenshot
 
 
+def message_control(box):
+    """The control that shows a message box's text: a static text beside the icon, or an edit box."""
+    texts = [c for c in box["controls"]
+             if c["class"].lower() == "edit" or (c["class"].lower() == "static" and "stopIcon" not in c)]
+    if len(texts) != 1:
+        raise AssertionError("one text control expected: %r" % texts)
+    return texts[0]
+
+
 def box_text(box):
     """A message box's text, without the line breaks Wine puts in to fit it."""
-    return [c for c in box["controls"] if c["class"].lower() == "edit"][0]["text"].replace("\r\n", "")
+    return message_control(box)["text"].replace("\r\n", "")
 
 
 class WindowsEndToEnd(Scenarios, unittest.TestCase):
@@ -217,14 +229,26 @@ class WindowsEndToEnd(Scenarios, unittest.TestCase):
 
     def check_report_details(self, report):
         box = report["box"]
-        statics = [c for c in box["controls"] if c["class"].lower() == "static"]
-        self.assertEqual([s.get("stopIcon") for s in statics], [True])
+        icons = [c for c in box["controls"] if c["class"].lower() == "static" and c["style"] & SS_TYPEMASK == SS_ICON]
+        self.assertEqual([s.get("stopIcon") for s in icons], [True])
+        self.check_message_control(message_control(box))
         left, top, right, bottom = box["rect"]
         self.assertTrue(0 <= left and right <= 1280 and 0 <= top and bottom <= 800, box["rect"])
         ok = [c for c in box["controls"] if c["class"].lower() == "button"][0]
         ok_left, ok_top, ok_right, ok_bottom = ok["rect"]
         self.assertTrue(right - left >= ok_right and bottom - top >= ok_bottom, "OK must be inside the box")
         self.assertFalse(self.program.shown()["enabled"], "the draw window is blocked")
+
+    # Only a message taller than half the screen scrolls, in a read-only edit box.
+    scrolling_report = False
+
+    def check_message_control(self, text):
+        if self.scrolling_report:
+            self.assertEqual(text["class"].lower(), "edit")
+            self.assertEqual(text["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
+        else:
+            self.assertEqual(text["class"].lower(), "static")
+            self.assertEqual(text["style"] & (SS_TYPEMASK | SS_NOPREFIX), SS_LEFT | SS_NOPREFIX)
 
     def test_window_as_it_opens(self):
         p = self.program
@@ -268,6 +292,7 @@ class WindowsEndToEnd(Scenarios, unittest.TestCase):
         p.key("ctrl+v")
         self.wait_for_count_text(count, "the pasted count")
         p.click_button()
+        self.scrolling_report = True
         self.check_report(self.wait_for_report(), "'" + count + "' ist kein gültiger Integerwert.")
         p.key("Escape")
         self.wait_for_no_report("the report to close")
