@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from scenarios import CAPTION, Scenarios  # noqa: E402
+from scenarios import CAPTION, TITLE, Scenarios  # noqa: E402
 from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_for  # noqa: E402
 
 PROGRAM = PROBE = ARTEFACTS = ""
@@ -67,15 +67,17 @@ class Program(XProgram):
 
     TYPING_DELAY = 30
 
-    def __init__(self, name, command=None, activate=True):
-        """Started as `wine PROGRAM`, or by the command given; activated for input unless told."""
+    def __init__(self, name, command=None, activate=True, opens_shown=True):
+        """Started as `wine PROGRAM`, or by the command given; activated for input unless told;
+        awaited until the draw window shows unless it opens hidden."""
         self.prefix = DESKTOP.new_prefix(name)
         self.environment = DESKTOP.wine_environment(self.prefix)
         command = command or ["wine", PROGRAM]
         self.process = subprocess.Popen(command, cwd=os.path.dirname(PROGRAM), env=self.environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.state = None
-        wait_for(self.shown, "the draw window")
+        if opens_shown:
+            wait_for(self.shown, "the draw window")
         self._window = None
         if activate:
             self.activate()
@@ -304,8 +306,21 @@ class ShowCommands(unittest.TestCase):
     def test_start_max_opens_maximised(self):
         self.check(["wine", "start", "/max", "/unix", PROGRAM], zoomed=True, iconic=False)
 
+    # Minimised, the program is its taskbar button alone; the button restores the draw window.
     def test_show_min_no_active_opens_minimised(self):
-        self.check(["wine", PROBE, "--start", "7", windows_path(PROGRAM)], zoomed=False, iconic=True)
+        program = Program(self.id().rsplit(".", 1)[-1], ["wine", PROBE, "--start", "7", windows_path(PROGRAM)],
+                          activate=False, opens_shown=False)
+        try:
+            button = {"caption": TITLE, "class": "TApplication"}
+            wait_for(program.probe_once, "the draw window hidden, the button minimised",
+                     lambda state: not state["window"] and state["taskbar"] == [dict(button, iconic=True)])
+            run("wine", PROBE, "--restore", TITLE, env=program.environment)
+            window = wait_for(program.shown, "the draw window restored", lambda window: window["foreground"])
+            self.assertEqual(window["caption"], CAPTION)
+            self.assertFalse(window["zoomed"] or window["iconic"])
+            self.assertEqual(program.state["taskbar"], [dict(button, iconic=False)])
+        finally:
+            program.close()
 
     # Wine's `start /min` passes SW_SHOWMINIMIZED (2), not SW_SHOWMINNOACTIVE (7) as Windows'
     # does: it opens normally.

@@ -26,6 +26,7 @@ MESSAGE = "'abc' ist kein gültiger Integerwert."
 LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
 WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 DESKTOP = None
+WS_EX_APPWINDOW = 0x40000
 
 
 class Desktop(XDesktop):
@@ -81,7 +82,13 @@ class Program:
         self.process.wait(timeout=10)
 
     def probe(self):
-        """The window's state, or None while there is no window; exactly one JSON document."""
+        """The window's state, or None while there is no window."""
+        state = self.probe_document()
+        self.state = state if state["window"] else None
+        return self.state
+
+    def probe_document(self):
+        """Exactly one JSON document, also while there is no window."""
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as out:
             subprocess.run(["wine", PROBE, CAPTION], env=self.environment, stdout=out,
                            stderr=subprocess.DEVNULL, check=True, timeout=20)
@@ -89,9 +96,7 @@ class Program:
             documents = [line for line in out.read().splitlines() if line.strip()]
         if len(documents) != 1:
             raise AssertionError("the probe printed %d documents: %r" % (len(documents), documents))
-        state = json.loads(documents[0])
-        self.state = state if state["window"] else None
-        return self.state
+        return json.loads(documents[0])
 
     def control(self, kind):
         return [c for c in self.probe()["window"]["controls"] if c["class"].lower() == kind][0]
@@ -210,6 +215,30 @@ class CopiedReport(unittest.TestCase):
             expected = rule + "Auslosung\r\n" + rule + MESSAGE + "\r\n" + rule + "OK   \r\n" + rule
             wait_for(lambda: program.probe()["clipboard"] == expected,
                      "the box on the clipboard")
+        finally:
+            program.close()
+
+
+class TaskbarButton(unittest.TestCase):
+    """The program has one taskbar button, the application's, which minimises and restores it."""
+
+    BUTTON = {"caption": "Auslosung", "class": "TApplication"}
+
+    def test_one_button_captioned_with_the_title(self):
+        program = Program("taskbar", os.path.dirname(PROGRAM))
+        try:
+            state = program.probe_document()
+            self.assertEqual(state["taskbar"], [dict(self.BUTTON, iconic=False)])
+            self.assertEqual(state["window"]["owner"], self.BUTTON)
+            self.assertFalse(state["window"]["exStyle"] & WS_EX_APPWINDOW)
+            run("xdotool", "windowminimize", program.window)
+            wait_for(program.probe_document, "the draw window hidden, the button minimised",
+                     lambda state: not state["window"] and state["taskbar"] == [dict(self.BUTTON, iconic=True)])
+            run("wine", PROBE, "--restore", "Auslosung", env=program.environment)
+            wait_for(lambda: program.probe() and program.state["window"]["foreground"],
+                     "the draw window restored and active")
+            self.assertEqual(program.state["taskbar"], [dict(self.BUTTON, iconic=False)])
+            self.assertEqual(program.state["window"]["owner"], self.BUTTON)
         finally:
             program.close()
 
