@@ -4,9 +4,12 @@
 //                                 its controls, the focused control and the message boxes it
 //                                 owns, as one JSON document; "busy" says that the program did
 //                                 not answer in time, so that the controls' part is incomplete,
-//                                 and "idle" that the program has finished starting
+//                                 "idle" that the program has finished starting, and "taskbar"
+//                                 the windows that have a taskbar button
 //   Probe.exe --start SHOW PATH   starts the program with that show command (STARTUPINFO)
 //   Probe.exe --clipboard FILE    puts the UTF-8 text of the file on the clipboard
+//   Probe.exe --restore CAPTION   restores the minimised window of that caption, as its
+//                                 taskbar button does
 #include <windows.h>
 
 #include <cstdio>
@@ -186,6 +189,14 @@ std::string controls(HWND parent)
     return out + "]";
 }
 
+std::string owner(HWND top)
+{
+    HWND owning = GetWindow(top, GW_OWNER);
+    return owning
+        ? "{\"caption\":" + json(caption(owning)) + ",\"class\":" + json(className(owning)) + "}"
+        : "null";
+}
+
 std::string window(HWND top)
 {
     RECT outer {};
@@ -197,7 +208,8 @@ std::string window(HWND top)
         + ",\"enabled\":" + (IsWindowEnabled(top) ? "true" : "false") + ",\"zoomed\":"
         + (IsZoomed(top) ? "true" : "false") + ",\"iconic\":" + (IsIconic(top) ? "true" : "false")
         + ",\"foreground\":" + (GetForegroundWindow() == top ? "true" : "false")
-        + ",\"controls\":" + controls(top) + "}";
+        + ",\"exStyle\":" + std::to_string(GetWindowLongW(top, GWL_EXSTYLE))
+        + ",\"owner\":" + owner(top) + ",\"controls\":" + controls(top) + "}";
 }
 
 struct Search {
@@ -224,6 +236,30 @@ BOOL CALLBACK findOwned(HWND candidate, LPARAM state)
     if (IsWindowVisible(candidate) && GetWindow(candidate, GW_OWNER) == search.owner)
         search.owned.push_back(candidate);
     return TRUE;
+}
+
+// Windows gives a taskbar button to each visible top-level window that is unowned and not a
+// tool window, or that asks for one.
+BOOL CALLBACK findTaskbarButton(HWND candidate, LPARAM buttons)
+{
+    const LONG exStyle = GetWindowLongW(candidate, GWL_EXSTYLE);
+    if (IsWindowVisible(candidate)
+        && ((!GetWindow(candidate, GW_OWNER) && !(exStyle & WS_EX_TOOLWINDOW))
+            || (exStyle & WS_EX_APPWINDOW)))
+        reinterpret_cast<std::vector<HWND>*>(buttons)->push_back(candidate);
+    return TRUE;
+}
+
+std::string taskbar()
+{
+    std::vector<HWND> buttons;
+    EnumWindows(findTaskbarButton, reinterpret_cast<LPARAM>(&buttons));
+    std::string out = "[";
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        out += std::string(i ? "," : "") + "{\"caption\":" + json(caption(buttons[i]))
+            + ",\"class\":" + json(className(buttons[i]))
+            + ",\"iconic\":" + (IsIconic(buttons[i]) ? "true" : "false") + "}";
+    return out + "]";
 }
 
 std::string focused(HWND top)
@@ -285,6 +321,16 @@ int start(int showCommand, const wchar_t* path)
     return 0;
 }
 
+// As a click on a minimised window's taskbar button does.
+int restore(const wchar_t* caption)
+{
+    HWND button = FindWindowW(nullptr, caption);
+    if (!button)
+        return 1;
+    SetForegroundWindow(button);
+    return PostMessageW(button, WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+}
+
 int putOnClipboard(const wchar_t* file)
 {
     FILE* in = _wfopen(file, L"rb");
@@ -317,15 +363,19 @@ int wmain(int argc, wchar_t** argv)
         return start(_wtoi(argv[2]), argv[3]);
     if (argc == 3 && std::wstring(argv[1]) == L"--clipboard")
         return putOnClipboard(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"--restore")
+        return restore(argv[2]);
     if (argc != 2) {
-        std::fputs("usage: Probe.exe CAPTION | --start SHOW PATH | --clipboard FILE\n", stderr);
+        std::fputs(
+            "usage: Probe.exe CAPTION | --start SHOW PATH | --clipboard FILE | --restore CAPTION\n",
+            stderr);
         return 2;
     }
     Search search;
     search.caption = argv[1];
     EnumWindows(findByCaption, reinterpret_cast<LPARAM>(&search));
     if (!search.found) {
-        std::puts("{\"window\":null,\"busy\":false}");
+        std::printf("{\"window\":null,\"taskbar\":%s,\"busy\":false}\n", taskbar().c_str());
         return 0;
     }
     search.owner = search.found;
@@ -336,8 +386,10 @@ int wmain(int argc, wchar_t** argv)
     for (std::size_t i = 0; i < search.owned.size(); ++i)
         boxes += (i ? "," : "") + window(search.owned[i]);
     std::printf(
-        "{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"clipboard\":%s,\"idle\":%s,\"busy\":%s}\n",
-        shown.c_str(), focus.c_str(), boxes.c_str(), json(clipboardText()).c_str(),
-        idle(search.found) ? "true" : "false", busy ? "true" : "false");
+        "{\"window\":%s,\"focus\":%s,\"boxes\":%s],\"taskbar\":%s,\"clipboard\":%s,\"idle\":%s,"
+        "\"busy\":%s}\n",
+        shown.c_str(), focus.c_str(), boxes.c_str(), taskbar().c_str(),
+        json(clipboardText()).c_str(), idle(search.found) ? "true" : "false",
+        busy ? "true" : "false");
     return 0;
 }

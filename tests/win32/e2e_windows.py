@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from scenarios import CAPTION, Scenarios  # noqa: E402
+from scenarios import CAPTION, TITLE, Scenarios  # noqa: E402
 from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_for  # noqa: E402
 
 PROGRAM = PROBE = ARTEFACTS = ""
@@ -24,6 +24,9 @@ WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,m
 # The window classes of the controls, by the names the scenarios give them.
 CONTROLS = {"listbox": "list", "button": "button", "edit": "count box"}
 DESKTOP = None
+# Window styles, as the Windows headers define them.
+SS_LEFT, SS_ICON, SS_TYPEMASK, SS_NOPREFIX = 0x0, 0x3, 0x1F, 0x80
+ES_READONLY, WS_VSCROLL = 0x800, 0x200000
 
 
 def windows_path(path):
@@ -70,10 +73,10 @@ class Program(XProgram):
 
     TYPING_DELAY = 30
 
-    def __init__(self, name, command=None, activate=True, folder=None, dpi=None, **wine):
+    def __init__(self, name, command=None, activate=True, folder=None, dpi=None, opens_shown=True, **wine):
         """Started as `wine PROGRAM` from its folder or a copy's, or by the command given; in a
         prefix of its own at the dpi given, with the Wine settings given; activated for input
-        unless told."""
+        unless told; awaited until the draw window shows unless it opens hidden."""
         folder = folder or os.path.dirname(PROGRAM)
         self.prefix = DESKTOP.new_prefix(name, dpi)
         self.environment = DESKTOP.wine_environment(self.prefix, **wine)
@@ -81,7 +84,8 @@ class Program(XProgram):
         self.process = subprocess.Popen(command, cwd=folder, env=self.environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.state = None
-        wait_for(self.shown, "the draw window")
+        if opens_shown:
+            wait_for(self.shown, "the draw window")
         self._window = None
         if activate:
             self.activate()
@@ -210,9 +214,18 @@ class Program(XProgram):
     screenshot_report = screenshot
 
 
+def message_control(box):
+    """The control that shows a message box's text: a static text beside the icon, or an edit box."""
+    texts = [c for c in box["controls"]
+             if c["class"].lower() == "edit" or (c["class"].lower() == "static" and "stopIcon" not in c)]
+    if len(texts) != 1:
+        raise AssertionError("one text control expected: %r" % texts)
+    return texts[0]
+
+
 def box_text(box):
     """A message box's text, without the line breaks Wine puts in to fit it."""
-    return [c for c in box["controls"] if c["class"].lower() == "edit"][0]["text"].replace("\r\n", "")
+    return message_control(box)["text"].replace("\r\n", "")
 
 
 class WindowsEndToEnd(Scenarios, unittest.TestCase):
@@ -226,14 +239,26 @@ class WindowsEndToEnd(Scenarios, unittest.TestCase):
 
     def check_report_details(self, report):
         box = report["box"]
-        statics = [c for c in box["controls"] if c["class"].lower() == "static"]
-        self.assertEqual([s.get("stopIcon") for s in statics], [True])
+        icons = [c for c in box["controls"] if c["class"].lower() == "static" and c["style"] & SS_TYPEMASK == SS_ICON]
+        self.assertEqual([s.get("stopIcon") for s in icons], [True])
+        self.check_message_control(message_control(box))
         left, top, right, bottom = box["rect"]
         self.assertTrue(0 <= left and right <= 1280 and 0 <= top and bottom <= 800, box["rect"])
         ok = [c for c in box["controls"] if c["class"].lower() == "button"][0]
         ok_left, ok_top, ok_right, ok_bottom = ok["rect"]
         self.assertTrue(right - left >= ok_right and bottom - top >= ok_bottom, "OK must be inside the box")
         self.assertFalse(self.program.shown()["enabled"], "the draw window is blocked")
+
+    # Only a message taller than half the screen scrolls, in a read-only edit box.
+    scrolling_report = False
+
+    def check_message_control(self, text):
+        if self.scrolling_report:
+            self.assertEqual(text["class"].lower(), "edit")
+            self.assertEqual(text["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
+        else:
+            self.assertEqual(text["class"].lower(), "static")
+            self.assertEqual(text["style"] & (SS_TYPEMASK | SS_NOPREFIX), SS_LEFT | SS_NOPREFIX)
 
     def test_window_as_it_opens(self):
         p = self.program
@@ -277,6 +302,7 @@ class WindowsEndToEnd(Scenarios, unittest.TestCase):
         p.key("ctrl+v")
         self.wait_for_count_text(count, "the pasted count")
         p.click_button()
+        self.scrolling_report = True
         self.check_report(self.wait_for_report(), "'" + count + "' ist kein gültiger Integerwert.")
         p.key("Escape")
         self.wait_for_no_report("the report to close")
@@ -288,8 +314,21 @@ class ShowCommands(unittest.TestCase):
     def test_start_max_opens_maximised(self):
         self.check(["wine", "start", "/max", "/unix", PROGRAM], zoomed=True, iconic=False)
 
+    # Minimised, the program is its taskbar button alone; the button restores the draw window.
     def test_show_min_no_active_opens_minimised(self):
-        self.check(["wine", PROBE, "--start", "7", windows_path(PROGRAM)], zoomed=False, iconic=True)
+        program = Program(self.id().rsplit(".", 1)[-1], ["wine", PROBE, "--start", "7", windows_path(PROGRAM)],
+                          activate=False, opens_shown=False)
+        try:
+            button = {"caption": TITLE, "class": "TApplication"}
+            wait_for(program.probe_once, "the draw window hidden, the button minimised",
+                     lambda state: not state["window"] and state["taskbar"] == [dict(button, iconic=True)])
+            run("wine", PROBE, "--restore", TITLE, env=program.environment)
+            window = wait_for(program.shown, "the draw window restored", lambda window: window["foreground"])
+            self.assertEqual(window["caption"], CAPTION)
+            self.assertFalse(window["zoomed"] or window["iconic"])
+            self.assertEqual(program.state["taskbar"], [dict(button, iconic=False)])
+        finally:
+            program.close()
 
     # Wine's `start /min` passes SW_SHOWMINIMIZED (2), not SW_SHOWMINNOACTIVE (7) as Windows'
     # does: it opens normally.

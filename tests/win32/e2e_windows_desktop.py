@@ -21,6 +21,7 @@ PLANTED = ""
 TOOLS = e2e_windows.TOOLS + ["convert", "tesseract"]
 MESSAGE = "'abc' ist kein gültiger Integerwert."
 LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
+WS_EX_APPWINDOW = 0x40000
 
 
 def enter_count_and_draw(program, count):
@@ -133,6 +134,29 @@ class CopiedReport(unittest.TestCase):
             rule = "---------------------------\r\n"
             expected = rule + "Auslosung\r\n" + rule + MESSAGE + "\r\n" + rule + "OK   \r\n" + rule
             wait_for(lambda: program.probe()["clipboard"], "the box on the clipboard", equals(expected))
+        finally:
+            program.close()
+
+
+class TaskbarButton(unittest.TestCase):
+    """The program has one taskbar button, the application's, which minimises and restores it."""
+
+    BUTTON = {"caption": "Auslosung", "class": "TApplication"}
+
+    def test_one_button_captioned_with_the_title(self):
+        program = Program("taskbar")
+        try:
+            state = program.probe_once()
+            self.assertEqual(state["taskbar"], [dict(self.BUTTON, iconic=False)])
+            self.assertEqual(state["window"]["owner"], self.BUTTON)
+            self.assertFalse(state["window"]["exStyle"] & WS_EX_APPWINDOW)
+            run("xdotool", "windowminimize", program.window)
+            wait_for(program.probe_once, "the draw window hidden, the button minimised",
+                     lambda state: not state["window"] and state["taskbar"] == [dict(self.BUTTON, iconic=True)])
+            run("wine", e2e_windows.PROBE, "--restore", "Auslosung", env=program.environment)
+            wait_for(program.shown, "the draw window restored and active", lambda window: window["foreground"])
+            self.assertEqual(program.state["taskbar"], [dict(self.BUTTON, iconic=False)])
+            self.assertEqual(program.state["window"]["owner"], self.BUTTON)
         finally:
             program.close()
 

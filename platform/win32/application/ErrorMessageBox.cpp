@@ -53,7 +53,7 @@ HFONT messageFont()
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-// The edit control shows a line break only as CR LF.
+// An edit control shows a line break only as CR LF.
 String withCrLf(const String& lines)
 {
     String text;
@@ -115,8 +115,7 @@ void build(HWND dialog, Report& report)
     const int screenHeight = screen.bottom - screen.top;
 
     HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
-    SendMessageW(icon, STM_SETICON,
-        reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
 
     const FontContext measuring(dialog, report.font);
     const DialogUnits units = dialogUnits(measuring);
@@ -130,16 +129,19 @@ void build(HWND dialog, Report& report)
     };
     const WrappedText wrapped = WrapToWidth(report.text, measure, screenWidth / 2.0);
 
-    const int fullHeight = wrapped.lines * measuring.Metrics().tmHeight + 4;
-    const int textHeight = std::min(fullHeight, screenHeight / 2);
-    const bool scrolls = fullHeight > textHeight;
-    HWND text = child(dialog, L"EDIT",
-        ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0), -1, report.font);
+    const int lineHeight = measuring.Metrics().tmHeight;
+    const bool scrolls = wrapped.lines * lineHeight + 4 > screenHeight / 2;
+    // A static text as the system's boxes show it; only a message taller than half the screen
+    // goes into a read-only edit control, for its scroll bar.
+    HWND text = scrolls ? child(dialog, L"EDIT",
+                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, -1, report.font)
+                        : child(dialog, L"STATIC", SS_LEFT | SS_NOPREFIX, -1, report.font);
+    const int textHeight = scrolls ? screenHeight / 2 : wrapped.lines * lineHeight;
     // The edit control keeps margins of its own inside its width, which depend on the font.
-    const LRESULT margins = SendMessageW(text, EM_GETMARGINS, 0, 0);
-    const int textMargins = LOWORD(margins) + HIWORD(margins);
-    const int textWidth = static_cast<int>(std::ceil(wrapped.width)) + textMargins
-        + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    const LRESULT margins = scrolls ? SendMessageW(text, EM_GETMARGINS, 0, 0) : 0;
+    const int textReserve
+        = scrolls ? LOWORD(margins) + HIWORD(margins) + GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int textWidth = static_cast<int>(std::ceil(wrapped.width)) + textReserve;
     const int buttonWidth = units.X(buttonWidthUnits);
     const int buttonHeight = units.Y(buttonHeightUnits);
     const int clientWidth = std::max(textLeft + textWidth + marginX,
@@ -154,7 +156,8 @@ void build(HWND dialog, Report& report)
     const int buttonTop = marginY + bodyHeight + marginY;
     HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
     SetWindowTextW(ok, L"OK");
-    copyOnCtrlC(text);
+    if (scrolls)
+        copyOnCtrlC(text);
     copyOnCtrlC(ok);
     place(ok, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
 

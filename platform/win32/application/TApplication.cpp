@@ -45,18 +45,22 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : ApplicationBase(executablePath())
 {
     RestrictDllSearchToSystem();
+    window_ = std::make_unique<ApplicationWindow>(Title());
+    TForm::OwnedBy(window_->Handle());
     Application = this;
 }
 
-TApplication::~TApplication() { Application = nullptr; }
+TApplication::~TApplication()
+{
+    TForm::OwnedBy(nullptr);
+    Application = nullptr;
+}
 
 int TApplication::RunMainForm(TForm& main)
 {
     // Closing the main form ends the program.
     main.OnDestroy = [](TObject*) { PostQuitMessage(0); };
-    HWND window = main.Handle();
-    ShowWindow(window, nativeShowCommand(StartupShowCommand()));
-    UpdateWindow(window);
+    window_->Show(main.Handle(), nativeShowCommand(StartupShowCommand()));
     MSG message {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // The dialog manager gives the form Tab, Shift+Tab and the arrow keys between controls.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ApplicationBase.h"
+#include "ApplicationWindow.h"
 #include "TForm.h"
+
+#include <memory>
 
 // The application object on Windows: the message loop, and failures reported in a message
 // box.
@@ -17,6 +20,8 @@ private:
     void ReportStartFailure(const String& message) override;
     void ReleaseInput() override;
     void ReportUnreportable() noexcept override;
+
+    std::unique_ptr<ApplicationWindow> window_;
 };
 
 extern TApplication* Application;

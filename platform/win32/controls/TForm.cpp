@@ -54,7 +54,7 @@ void TForm::CreateFormWindow(
     handle_ = CreateWindowExW(0, WideOf(definition.className), WideOf(definition.Value(u"Caption")),
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, definition.Integer(u"Left"),
         definition.Integer(u"Top"), definition.Integer(u"Width"), definition.Integer(u"Height"),
-        nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        owner_, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw EReadError(definition.name + u": das Fenster kann nicht erzeugt werden");
 }
@@ -162,6 +162,12 @@ LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         focusFirstControl();
         return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_) {
+            ShowWindow(owner_, SW_MINIMIZE);
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         DestroyWindow(handle_);
         return 0;

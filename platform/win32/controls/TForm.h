@@ -17,6 +17,10 @@ public:
 
     HWND Handle() const { return handle_; }
 
+    // The window that owns the forms' windows created from then on, so that only it has a
+    // taskbar button; minimising a form minimises it.
+    static void OwnedBy(HWND owner) { owner_ = owner; }
+
     // Runs when the window has been destroyed, as closing it does.
     TNotifyEvent OnDestroy;
 
@@ -38,6 +42,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstControl();
 
+    static inline HWND owner_ = nullptr;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HWND lastFocus_ = nullptr;

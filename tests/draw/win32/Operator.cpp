@@ -9,6 +9,18 @@ namespace {
 ShownReport answered;
 bool answeredOne = false;
 
+// The message: a static text beside the icon, or an edit box where it scrolls.
+HWND messageControl(HWND dialog)
+{
+    if (HWND edit = FindWindowExW(dialog, nullptr, L"EDIT", nullptr))
+        return edit;
+    for (HWND text = FindWindowExW(dialog, nullptr, L"STATIC", nullptr); text;
+         text = FindWindowExW(dialog, text, L"STATIC", nullptr))
+        if ((GetWindowLongW(text, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+            return text;
+    return nullptr;
+}
+
 BOOL CALLBACK answerDialog(HWND window, LPARAM /*unused*/)
 {
     wchar_t className[16] {};
@@ -16,7 +28,7 @@ BOOL CALLBACK answerDialog(HWND window, LPARAM /*unused*/)
     if (!IsWindowVisible(window) || std::wstring_view(className) != L"#32770")
         return TRUE;
     String text;
-    for (const char16_t c : WindowText(FindWindowExW(window, nullptr, L"EDIT", nullptr)))
+    for (const char16_t c : WindowText(messageControl(window)))
         if (c != u'\r' && c != u'\n')
             text += c;
     answered = { WindowText(window), text };
