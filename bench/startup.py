@@ -4,6 +4,10 @@ peak resident memory, beside the same for a bare Qt reference, in alternation.
 
 Usage: startup.py [--wine] PROGRAM REFERENCE [RUNS]
 
+Single runs under Wine scatter by a quarter or more, mostly in Wine's own start before the first
+window. So each ratio comes with a 95 % interval, from the rounds drawn again at random; only a
+bound outside the interval is met or missed for sure.
+
 With --wine both are Windows programs, run under Wine in a new prefix whose wineserver is kept
 running, so that the figures are the programs' own and not Wine's first start.
 
@@ -12,6 +16,7 @@ is mapped (the DAMAGE extension, watched from a separate client). Peak memory is
 /proc, read once the frame is drawn and the program has idled for half a second.
 """
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -97,8 +102,10 @@ def main():
         environment = wine_environment(display_name, prefix) if wine else dict(os.environ)
         launcher = ["wine"] if wine else []
         results = {program: [], reference: []}
-        for _ in range(runs):
-            for name in (program, reference):
+        for round_number in range(runs):
+            # Each goes first in every other round, so that neither gains from going second.
+            order = (program, reference) if round_number % 2 == 0 else (reference, program)
+            for name in order:
                 results[name].append(measure(launcher + [name], display_name, environment))
     finally:
         if wine:
@@ -107,16 +114,27 @@ def main():
         server.terminate()
         server.wait(timeout=10)
 
-    def medians(name):
-        return (statistics.median(r[0] for r in results[name]), statistics.median(r[1] for r in results[name]))
-
-    frame, memory = medians(program)
-    reference_frame, reference_memory = medians(reference)
     print("runs: %d each, alternating" % runs)
-    print("start-up to first frame: ratio %.3f  (%.1f ms; reference %.1f ms)"
-          % (frame / reference_frame, frame * 1e3, reference_frame * 1e3))
-    print("peak resident memory:    ratio %.3f  (%.1f MiB; reference %.1f MiB)"
-          % (memory / reference_memory, memory / 1024, reference_memory / 1024))
+    frame, reference_frame, low, high = compare(results[program], results[reference], 0)
+    print("start-up to first frame: ratio %.3f  (95 %% interval %.3f-%.3f; %.1f ms; reference %.1f ms)"
+          % (frame / reference_frame, low, high, frame * 1e3, reference_frame * 1e3))
+    memory, reference_memory, low, high = compare(results[program], results[reference], 1)
+    print("peak resident memory:    ratio %.3f  (95 %% interval %.3f-%.3f; %.1f MiB; reference %.1f MiB)"
+          % (memory / reference_memory, low, high, memory / 1024, reference_memory / 1024))
+
+
+def compare(runs, reference_runs, field):
+    """Both medians of one figure, and the 95 % interval of their ratio over 2000 resamplings of
+    the rounds."""
+    def ratio(rounds):
+        return (statistics.median(runs[i][field] for i in rounds)
+                / statistics.median(reference_runs[i][field] for i in rounds))
+
+    generator = random.Random(1)
+    count = len(runs)
+    ratios = sorted(ratio([generator.randrange(count) for _ in range(count)]) for _ in range(2000))
+    return (statistics.median(r[field] for r in runs), statistics.median(r[field] for r in reference_runs),
+            ratios[50], ratios[1949])
 
 
 if __name__ == "__main__":
