@@ -20,11 +20,11 @@ grep -q "^Magic.*010b" <<<"$headers" || { echo "not a 32-bit exe"; exit 1; }
 grep -q "^Subsystem.*Windows GUI" <<<"$headers" || { echo "not a GUI exe"; exit 1; }
 imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
 echo "imports: $imports"
-[ "$imports" = "gdi32.dll kernel32.dll msvcrt.dll user32.dll " ] || { echo "unexpected imports"; exit 1; }
+[ "$imports" = "comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll " ] || { echo "unexpected imports"; exit 1; }
 manifest=$(wrestool -x --raw --type=24 --name=1 "$exe")
 for setting in '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' \
     '>system</dpiAwareness>' \
-    'level="asInvoker"' '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
+    'level="asInvoker"' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
     grep -qF "$setting" <<<"$manifest" || { echo "not in the manifest: $setting"; exit 1; }
 done
 version=$(wrestool -x --raw --type=16 "$exe" | strings -el | tr '\n' '|')

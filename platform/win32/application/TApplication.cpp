@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -45,6 +47,9 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : ApplicationBase(executablePath())
 {
     RestrictDllSearchToSystem();
+    // The manifest asks for Common Controls 6; this registers their classes.
+    const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES };
+    InitCommonControlsEx(&classes);
     window_ = std::make_unique<ApplicationWindow>(Title());
     TForm::OwnedBy(window_->Handle());
     Application = this;
