@@ -146,8 +146,9 @@ class TaskbarButton(unittest.TestCase):
     def test_one_button_captioned_with_the_title(self):
         program = Program("taskbar")
         try:
-            state = program.probe_once()
-            self.assertEqual(state["taskbar"], [dict(self.BUTTON, iconic=False)])
+            # The button follows once the drawn form leaves the program idle.
+            state = wait_for(program.probe_once, "the taskbar button",
+                             lambda state: state["taskbar"] == [dict(self.BUTTON, iconic=False)])
             self.assertEqual(state["window"]["owner"], self.BUTTON)
             self.assertFalse(state["window"]["exStyle"] & WS_EX_APPWINDOW)
             run("xdotool", "windowminimize", program.window)

@@ -46,10 +46,8 @@ void ApplicationWindow::Show(HWND mainForm, int showCommand)
         ShowWindow(handle_, SW_SHOWMINNOACTIVE);
         return;
     }
-    // The form first, so that nothing waits before it is drawn.
     ShowWindow(mainForm_, showCommand);
     UpdateWindow(mainForm_);
-    ShowWindow(handle_, SW_SHOWNA);
 }
 
 LRESULT CALLBACK ApplicationWindow::windowProcedure(

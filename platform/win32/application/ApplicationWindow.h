@@ -15,7 +15,10 @@ public:
     ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
     HWND Handle() const { return handle_; }
+    // The form, normally; the button alone when the program starts minimised.
     void Show(HWND mainForm, int showCommand);
+    bool ButtonShown() const { return IsWindowVisible(handle_) != FALSE; }
+    void ShowButton() { ShowWindow(handle_, SW_SHOWNA); }
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);

@@ -67,7 +67,13 @@ int TApplication::RunMainForm(TForm& main)
     main.OnDestroy = [](TObject*) { PostQuitMessage(0); };
     window_->Show(main.Handle(), nativeShowCommand(StartupShowCommand()));
     MSG message {};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        // The taskbar button once the queue first runs empty: by then the form is on the screen,
+        // and nothing waits for the button before it is drawn.
+        if (!window_->ButtonShown() && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+            window_->ShowButton();
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+            break;
         // The dialog manager gives the form Tab, Shift+Tab and the arrow keys between controls.
         HWND form = GetAncestor(message.hwnd, GA_ROOT);
         if (form && IsDialogMessageW(form, &message))
