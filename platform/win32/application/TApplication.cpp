@@ -68,8 +68,8 @@ int TApplication::RunMainForm(TForm& main)
     window_->Show(main.Handle(), nativeShowCommand(StartupShowCommand()));
     MSG message {};
     for (;;) {
-        // The taskbar button once the queue first runs empty: by then the form is on the screen,
-        // and nothing waits for the button before it is drawn.
+        // The taskbar button once the queue first runs empty: by then the form is painted, and
+        // its first frame does not wait for the button.
         if (!window_->ButtonShown() && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
             window_->ShowButton();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
