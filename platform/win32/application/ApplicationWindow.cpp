@@ -1,5 +1,6 @@
 #include "ApplicationWindow.h"
 
+#include "ProgramIcon.h"
 #include "WinString.h"
 
 namespace {
@@ -12,7 +13,7 @@ void registerClass(WNDPROC procedure)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    GiveProgramIcon(windowClass);
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
 }

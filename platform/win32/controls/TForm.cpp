@@ -4,6 +4,7 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "FontContext.h"
+#include "ProgramIcon.h"
 #include "Scaled.h"
 #include "WinString.h"
 
@@ -24,7 +25,7 @@ void registerClass(const String& className, int windowColour, WNDPROC procedure)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour + 1));
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    GiveProgramIcon(windowClass);
     windowClass.lpszClassName = WideOf(className);
     if (!RegisterClassExW(&windowClass))
         throw EReadError(className + u": Fensterklasse kann nicht registriert werden");
