@@ -7,13 +7,16 @@ focused ("list", "button", "count box" or None), count_label, button_text, repor
 failure reports as caption, text and buttons), screenshot, screenshot_report, icon, exit_code
 and wait_for (its polling, with what counts as not yet on its platform).
 """
+import os
 import re
 
-from xdesktop import equals, has_length
+from xdesktop import equals, has_length, xpm_pixels
 
 CAPTION = "Auslosung Gewinnspiel"
 TITLE = "Auslosung"
 LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
+# The icon's design, which both platforms show.
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "MAINICON.xpm")
 
 
 class Scenarios:
@@ -72,7 +75,7 @@ class Scenarios:
         self.assertEqual(p.wait_for(p.focused, "the focus"), "list")
         self.assertEqual(p.count_label(), "Gültige Teilnehmerzahl:")
         self.assertEqual(p.button_text(), "Zufallszahl erstellen")
-        self.assertIn("Icon (32 x 32)", p.icon())
+        self.assertEqual(p.icon(), xpm_pixels(ICON), "the program's icon")
 
     def test_series_by_mouse(self):
         p = self.program

@@ -105,6 +105,32 @@ class XDesktop:
                 process.kill()
 
 
+def icon_of_size(property_text, size):
+    """From xprop's numbers of _NET_WM_ICON (width, height, then ARGB a pixel, for each size):
+    the pixels of the square icon of that size, row by row, every transparent one as 0."""
+    _, _, numbers = property_text.partition("=")
+    values = [int(value) for value in numbers.split(",") if value.strip()]
+    while len(values) >= 2:
+        width, height = values[:2]
+        pixels, values = values[2:2 + width * height], values[2 + width * height:]
+        if (width, height) == (size, size):
+            return [pixel if pixel >> 24 else 0 for pixel in pixels]
+    return None
+
+
+def xpm_pixels(path):
+    """The pixels of an XPM image as ARGB, row by row, "None" as 0."""
+    with open(path) as image:
+        rows = re.findall(r'"([^"]*)"', image.read())
+    width, height, colours, per_pixel = map(int, rows[0].split())
+    palette = {}
+    for row in rows[1:1 + colours]:
+        key, colour = row[:per_pixel], row[per_pixel:].split()[-1]
+        palette[key] = 0 if colour == "None" else 0xFF000000 | int(colour.lstrip("#"), 16)
+    return [palette[row[x:x + per_pixel]] for row in rows[1 + colours:1 + colours + height]
+            for x in range(0, width * per_pixel, per_pixel)]
+
+
 class XProgram:
     """What a driver does alike on both platforms: X input to its window (self.window), the
     window's activation and icon, and the exit code of its process (self.process)."""
@@ -128,7 +154,8 @@ class XProgram:
         self.wait_until_active()
 
     def icon(self):
-        return run("xprop", "-id", self.window, "_NET_WM_ICON")
+        """The window's icon of 32 x 32 as the window manager has it (None without one)."""
+        return icon_of_size(run("xprop", "-notype", "-id", self.window, "32c", "_NET_WM_ICON"), 32)
 
     def exit_code(self):
         return self.process.wait(timeout=DEADLINE)

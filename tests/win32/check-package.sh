@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows ZIP and checks it: Auslosung.exe, the licence and the readme, a 32-bit GUI
-# exe that imports nothing but the system's own DLLs, with the manifest and version Windows reads.
+# exe that imports nothing but the system's own DLLs, with the manifest and version Windows reads
+# and the icon in the large and the small size.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -34,5 +35,8 @@ for entry in "FileDescription|Auslosung" "ProductName|Auslosung" "FileVersion|$p
     "ProductVersion|$project_version" "OriginalFilename|Auslosung.exe" "LegalCopyright|$copyright"; do
     grep -qF "|$entry|" <<<"|$version" || { echo "not in the version resource: $entry"; exit 1; }
 done
+wrestool -x --type=14 --name=MAINICON "$exe" -o "$stage/MAINICON.ico"
+icon_sizes=$(identify -format '%wx%h ' "$stage/MAINICON.ico")
+[ "$icon_sizes" = "32x32 16x16 " ] || { echo "MAINICON has the sizes $icon_sizes, not 32x32 16x16"; exit 1; }
 echo "size: $(stat -c %s "$exe") bytes"
 echo "the Windows package is complete"
