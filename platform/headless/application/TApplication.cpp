@@ -1,6 +1,9 @@
 #include "TApplication.h"
 
+#include "PlatformContract.h"
 #include "ShowCommand.h"
+
+static_assert(ApplicationClass<TApplication, TForm>);
 
 TApplication* Application = nullptr;
 

@@ -2,12 +2,15 @@
 
 #include "AccessibleRoles.h"
 #include "ErrorMessageBox.h"
+#include "PlatformContract.h"
 #include "QtString.h"
 #include "ShowCommand.h"
 #include "ShowWindowAs.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
+
+static_assert(ApplicationClass<TApplication, TForm>);
 
 TApplication* Application = nullptr;
 

@@ -1,12 +1,15 @@
 #include "TApplication.h"
 
 #include "ErrorMessageBox.h"
+#include "PlatformContract.h"
 #include "ShowCommand.h"
 #include "SystemDllSearch.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
+
+static_assert(ApplicationClass<TApplication, TForm>);
 
 TApplication* Application = nullptr;
 
