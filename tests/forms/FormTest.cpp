@@ -8,6 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+void PrintTo(const Bounds& bounds, std::ostream* out)
+{
+    *out << "{ " << bounds.left << ", " << bounds.top << ", " << bounds.width << ", "
+         << bounds.height << " }";
+}
+
 namespace {
 
 Bounds sizeOf(const Bounds& place) { return { 0, 0, place.width, place.height }; }
@@ -161,6 +169,8 @@ const DefinitionErrorCase definitionErrors[] = {
     { "field_without_a_control", [](ObjectDefinition& d) { d.children.pop_back(); },
         u"Form1.Edit1 fehlt in der Fensterdefinition" },
 };
+
+void PrintTo(const DefinitionErrorCase& error, std::ostream* out) { *out << error.name; }
 
 class DefinitionErrorTest : public testing::TestWithParam<DefinitionErrorCase> { };
 
