@@ -13,6 +13,10 @@
 // The optional initialisation hook that Initialize runs; none is installed unless set.
 extern void (*InitProc)();
 
+// The application object while it lives: the backend's TApplication, made by Execute.
+class TApplication;
+extern TApplication* Application;
+
 // What every backend's application object does alike: it owns every form it creates, is
 // titled after the executable, runs the main form until it closes, and reports failures that
 // escape event handlers. The backend, Derived, shows the form and the report, and runs
@@ -77,14 +81,14 @@ protected:
     explicit ApplicationBase(const String& executablePath)
         : title_(ApplicationTitle(executablePath))
     {
-        current_ = this;
+        Application = &derived();
         SetFailureSink(report);
     }
     ~ApplicationBase()
     {
+        Application = nullptr;
         SetFailureSink(nullptr);
         forms_.Clear();
-        current_ = nullptr;
     }
 
     // A failure before the event loop runs, reported where the backend's users see it: on
@@ -105,9 +109,11 @@ protected:
 
 private:
     Derived& derived() { return static_cast<Derived&>(*this); }
-    static void report(std::exception_ptr failure) noexcept { current_->HandleException(failure); }
+    static void report(std::exception_ptr failure) noexcept
+    {
+        static_cast<Derived*>(Application)->HandleException(failure);
+    }
 
-    static inline ApplicationBase* current_ = nullptr;
     String title_;
     OwnedForms<Form> forms_;
     int exitCode_ = 0;

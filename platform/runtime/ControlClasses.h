@@ -19,6 +19,7 @@ template <typename Control, typename Event> struct MadeControl {
     Event* onClick = nullptr;
 };
 
+// Any class's OnClick is the one LoadForm binds.
 template <typename Class, typename Control, typename Event, typename Form>
 MadeControl<Control, Event> MakeControl(Form& form, const ControlDesign& design)
 {

@@ -5,15 +5,10 @@
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
-TApplication* Application = nullptr;
-
 TApplication::TApplication(int& argc, char** argv)
     : ApplicationBase(argc > 0 ? FromUtf8(argv[0]) : String())
 {
-    Application = this;
 }
-
-TApplication::~TApplication() { Application = nullptr; }
 
 int TApplication::RunMainForm(TForm& main)
 {

@@ -16,7 +16,6 @@ struct FailureReport {
 class TApplication : public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);
-    ~TApplication();
 
     // The failure reports so far, oldest first.
     std::vector<FailureReport> Reports;
@@ -25,5 +24,3 @@ public:
     int RunMainForm(TForm& main);
     void ShowReport(const String& caption, const String& text);
 };
-
-extern TApplication* Application;

@@ -12,8 +12,6 @@
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
-TApplication* Application = nullptr;
-
 QtApplicationInstance::QtApplicationInstance(int& argc, char** argv)
     : display(argv[0])
     , qt(argc, argv)
@@ -37,10 +35,7 @@ TApplication::TApplication(int& argc, char** argv)
         QApplication::installTranslator(&qtTexts_);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
     InstallAccessibleRoles();
-    Application = this;
 }
-
-TApplication::~TApplication() { Application = nullptr; }
 
 int TApplication::RunMainForm(TForm& main)
 {

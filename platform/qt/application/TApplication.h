@@ -20,7 +20,6 @@ struct QtApplicationInstance {
 class TApplication : private QtApplicationInstance, public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);
-    ~TApplication();
 
     // What ApplicationBase asks of the backend (ApplicationClass), and the mouse let go of
     // for a report.
@@ -31,5 +30,3 @@ public:
 private:
     QTranslator qtTexts_;
 };
-
-extern TApplication* Application;

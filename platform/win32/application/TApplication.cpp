@@ -11,8 +11,6 @@
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
-TApplication* Application = nullptr;
-
 namespace {
 
 // What ShowWindow is given for the start-up show command: maximised, minimised without
@@ -55,13 +53,11 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     InitCommonControlsEx(&classes);
     window_ = std::make_unique<ApplicationWindow>(Title());
     TForm::OwnedBy(window_->Handle());
-    Application = this;
 }
 
 TApplication::~TApplication()
 {
     TForm::OwnedBy(nullptr);
-    Application = nullptr;
 }
 
 int TApplication::RunMainForm(TForm& main)

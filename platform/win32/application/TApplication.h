@@ -25,5 +25,3 @@ public:
 private:
     std::unique_ptr<ApplicationWindow> window_;
 };
-
-extern TApplication* Application;
