@@ -1,3 +1,5 @@
 #include "ApplicationBase.h"
 
 void (*InitProc)() = nullptr;
+
+TApplication* Application = nullptr;

@@ -13,10 +13,15 @@
 // The optional initialisation hook that Initialize runs; none is installed unless set.
 extern void (*InitProc)();
 
+// The application object while it lives: the backend's TApplication, made by Execute.
+class TApplication;
+extern TApplication* Application;
+
 // What every backend's application object does alike: it owns every form it creates, is
 // titled after the executable, runs the main form until it closes, and reports failures that
 // escape event handlers. The backend, Derived, shows the form and the report, and runs
-// the event loop.
+// the event loop: it has the hooks ApplicationClass names (PlatformContract.h) and may hide
+// the defaulted ones below with its own.
 template <typename Derived, typename Form> class ApplicationBase {
 public:
     ApplicationBase(const ApplicationBase&) = delete;
@@ -34,7 +39,7 @@ public:
     void Run()
     {
         if (MainForm())
-            exitCode_ = RunMainForm(*MainForm());
+            exitCode_ = derived().RunMainForm(*MainForm());
     }
 
     const String& Title() const { return title_; }
@@ -43,15 +48,18 @@ public:
     // The failure report; silent aborts are dropped.
     void HandleException(std::exception_ptr failure) noexcept
     {
-        ReleaseInput();
+        derived().ReleaseInput();
         try {
             if (const auto message = FailureMessage(failure))
                 ShowException(*message);
         } catch (...) {
-            ReportUnreportable();
+            derived().ReportUnreportable();
         }
     }
-    void ShowException(const String& message) { ShowReport(title_, ReportedMessage(message)); }
+    void ShowException(const String& message)
+    {
+        derived().ShowReport(title_, ReportedMessage(message));
+    }
 
     // Makes the application object, runs the program's main block on it and returns the
     // process's exit code: the event loop's, or 1 after a failure escaping the block, which
@@ -59,12 +67,12 @@ public:
     static int Execute(int& argc, char** argv, const std::function<void()>& mainBlock)
     {
         Derived application(argc, argv);
-        ApplicationBase& base = application;
         try {
             mainBlock();
-            return base.exitCode_;
+            return application.exitCode_;
         } catch (...) {
-            base.ReportStartFailure(FailureMessage(std::current_exception()).value_or(String()));
+            application.ReportStartFailure(
+                FailureMessage(std::current_exception()).value_or(String()));
             return 1;
         }
     }
@@ -73,41 +81,39 @@ protected:
     explicit ApplicationBase(const String& executablePath)
         : title_(ApplicationTitle(executablePath))
     {
-        current_ = this;
+        Application = &derived();
         SetFailureSink(report);
     }
-    virtual ~ApplicationBase()
+    ~ApplicationBase()
     {
+        Application = nullptr;
         SetFailureSink(nullptr);
         forms_.Clear();
-        current_ = nullptr;
     }
 
-    // Shows the main form as the start-up show command says and runs the event loop until it
-    // closes; returns the loop's exit code.
-    virtual int RunMainForm(Form& main) = 0;
-    // Shows one failure report.
-    virtual void ShowReport(const String& caption, const String& text) = 0;
     // A failure before the event loop runs, reported where the backend's users see it: on
     // standard error unless the backend knows better.
-    virtual void ReportStartFailure(const String& message)
+    void ReportStartFailure(const String& message)
     {
         std::fprintf(
             stderr, "%s: %s\n", ToUtf8(title_).c_str(), ToUtf8(ReportedMessage(message)).c_str());
     }
     // Lets go of the mouse, so that the report can be answered.
-    virtual void ReleaseInput() { }
+    void ReleaseInput() { }
     // The report itself failed: said where a developer finds it, on standard error unless the
     // backend knows better.
-    virtual void ReportUnreportable() noexcept
+    void ReportUnreportable() noexcept
     {
         std::fputs("The failure report itself failed.\n", stderr);
     }
 
 private:
-    static void report(std::exception_ptr failure) noexcept { current_->HandleException(failure); }
+    Derived& derived() { return static_cast<Derived&>(*this); }
+    static void report(std::exception_ptr failure) noexcept
+    {
+        static_cast<Derived*>(Application)->HandleException(failure);
+    }
 
-    static inline ApplicationBase* current_ = nullptr;
     String title_;
     OwnedForms<Form> forms_;
     int exitCode_ = 0;

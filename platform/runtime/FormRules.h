@@ -2,9 +2,7 @@
 
 #include "String.h"
 
-#include <algorithm>
 #include <map>
-#include <vector>
 
 // The rules every backend's form follows while it is loaded from its definition.
 
@@ -30,25 +28,4 @@ const Event& BoundMethod(
     if (found == methods.end())
         ThrowMissingMethod(where, method);
     return found->second;
-}
-
-// Positions and sizes were designed for a font whose text height is designTextHeight; a font
-// of another height scales them by textHeight / designTextHeight.
-template <typename Scale> void ScaleToTextHeight(int textHeight, int designTextHeight, Scale scale)
-{
-    if (textHeight != designTextHeight)
-        scale(textHeight, designTextHeight);
-}
-
-// The controls that take the focus, in their tab order; a control's TabOrder() is -1 if it
-// takes none.
-template <typename Control> std::vector<Control*> InTabOrder(const std::vector<Control*>& controls)
-{
-    std::vector<Control*> tabbed;
-    for (Control* control : controls)
-        if (control->TabOrder() >= 0)
-            tabbed.push_back(control);
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-        [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
-    return tabbed;
 }

@@ -1,8 +1,5 @@
 #include "TestMain.h"
 
-#include "Exceptions.h"
-#include "FormDefinition.h"
-#include "QtString.h"
 #include "TForm1.h"
 #include "TestDeadline.h"
 
@@ -10,30 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include <functional>
-#include <string_view>
-
-// The test forms' definitions, compiled in from their .ui files.
-extern const std::string_view BadHandlerFormDefinition;
-extern const std::string_view LargeFontFormDefinition;
-extern const std::string_view MissingMetricsFormDefinition;
-extern const std::string_view MixedWidgetsFormDefinition;
-extern const std::string_view TabOrderFormDefinition;
-
 namespace {
-
-// A form loaded from a test definition, with a field of any class for each control.
-template <const std::string_view& Text> class FixtureForm : public TForm {
-public:
-    FixtureForm()
-    {
-        const ObjectDefinition definition = ParseFormDefinition(Text);
-        PublishedFields fields;
-        for (const ObjectDefinition& child : definition.children)
-            fields[child.name] = [](TControl&) { return true; };
-        Load(definition, fields, { { u"Button1Click", [](TObject*) {} } });
-    }
-};
 
 QWidget* control(TForm1& form, const QString& name)
 {
@@ -61,17 +35,12 @@ private slots:
     void windowKeptOnScreen();
     void designedFont();
     void tabOrderBeforeAndAfterTheLock();
-    void tabOrderIsTheDefinitionsNotTheCreationOrder();
-    void listLineHeightIsTheDefinitions();
     void keysThatDraw_data();
     void keysThatDraw();
     void resizingMovesNothing();
     void elevenLinesFitWithoutScrolling();
     void counterLabelSizesToItsCaption();
     void nothingClippedOrOverlapping();
-    void scalesToAnotherTextHeight();
-    void definitionErrorsAreReported_data();
-    void definitionErrorsAreReported();
 };
 
 void DrawWindowTest::opensAsDesigned()
@@ -193,38 +162,6 @@ void DrawWindowTest::tabOrderBeforeAndAfterTheLock()
     QCOMPARE(tab(), form.Button1);
 }
 
-// The definition creates List, Button1, Edit, and orders them Button1, List, Edit for Tab;
-// its list has lines of 17 pixels.
-void DrawWindowTest::tabOrderIsTheDefinitionsNotTheCreationOrder()
-{
-    FixtureForm<TabOrderFormDefinition> form;
-    showActive(form);
-    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
-    button->setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), button, TestDeadlineMs());
-    const auto tab = [] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return QApplication::focusWidget();
-    };
-
-    QCOMPARE(tab(), form.findChild<TListBox*>(QStringLiteral("List")));
-    QCOMPARE(tab(), form.findChild<TEdit*>(QStringLiteral("Edit")));
-    QCOMPARE(tab(), button);
-}
-
-void DrawWindowTest::listLineHeightIsTheDefinitions()
-{
-    FixtureForm<TabOrderFormDefinition> form;
-    showActive(form);
-    auto* list = form.findChild<TListBox*>(QStringLiteral("List"));
-    list->Items.Add(u"Ziehung 11: 1");
-    list->Items.Add(u"Ziehung 10: 2");
-
-    QCOMPARE(list->ItemHeight(), 17);
-    QCOMPARE(
-        list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 17);
-}
-
 void DrawWindowTest::keysThatDraw_data()
 {
     QTest::addColumn<QString>("target");
@@ -340,57 +277,6 @@ void DrawWindowTest::nothingClippedOrOverlapping()
     const QPixmap rendered = form.grab();
     QCOMPARE(rendered.deviceIndependentSize().toSize(), form.size());
     QCOMPARE(rendered.size(), (QSizeF(form.size()) * form.devicePixelRatioF()).toSize());
-}
-
-void DrawWindowTest::scalesToAnotherTextHeight()
-{
-    FixtureForm<LargeFontFormDefinition> form;
-    const int textHeight = form.fontMetrics().height();
-    QCOMPARE(QFontInfo(form.font()).pixelSize(), 16);
-    QVERIFY(textHeight != 13);
-    const auto scale = [&](int value) { return qRound(value * textHeight / 13.0); };
-
-    auto* list = form.findChild<TListBox*>(QStringLiteral("List"));
-    QCOMPARE(list->geometry(), QRect(scale(26), scale(13), scale(130), scale(65)));
-    QCOMPARE(list->ItemHeight(), scale(13));
-    auto* label = form.findChild<TLabel*>(QStringLiteral("Caption"));
-    QCOMPARE(label->pos(), QPoint(scale(26), scale(91)));
-    QCOMPARE(label->size(), label->sizeHint());
-    auto* button = form.findChild<TButton*>(QStringLiteral("Button1"));
-    QCOMPARE(button->geometry(), QRect(scale(26), scale(117), scale(104), scale(26)));
-    QVERIFY(button->OnClick);
-    QCOMPARE(form.findChildren<TButton*>().size(), 1);
-    QCOMPARE(form.size(), QSize(scale(300), scale(200)));
-    QCOMPARE(form.pos(), QPoint(40, 30));
-}
-
-void DrawWindowTest::definitionErrorsAreReported_data()
-{
-    QTest::addColumn<std::function<void()>>("create");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("unknown handler")
-        << std::function<void()>([] { FixtureForm<BadHandlerFormDefinition> form; })
-        << "BadHandlerForm.Button1.OnClick: Methode 'Button1Klick' nicht gefunden";
-    QTest::newRow("missing design metric")
-        << std::function<void()>([] { FixtureForm<MissingMetricsFormDefinition> form; })
-        << "MissingMetricsForm: Eigenschaft 'TextHeight' fehlt in der Fensterdefinition";
-    // The reader makes our controls only: a plain Qt widget in a definition is not loaded.
-    QTest::newRow("plain Qt widget")
-        << std::function<void()>([] { FixtureForm<MixedWidgetsFormDefinition> form; })
-        << "Klasse QLabel nicht gefunden";
-}
-
-void DrawWindowTest::definitionErrorsAreReported()
-{
-    QFETCH(std::function<void()>, create);
-    QFETCH(QString, message);
-    try {
-        create();
-        QFAIL("no EReadError");
-    } catch (const EReadError& error) {
-        QCOMPARE(ToQString(error.Message()), message);
-    }
 }
 
 TAPPLICATION_TEST_MAIN(DrawWindowTest)

@@ -1,16 +1,14 @@
 #include "TApplication.h"
 
+#include "PlatformContract.h"
 #include "ShowCommand.h"
 
-TApplication* Application = nullptr;
+static_assert(ApplicationClass<TApplication, TForm>);
 
 TApplication::TApplication(int& argc, char** argv)
     : ApplicationBase(argc > 0 ? FromUtf8(argv[0]) : String())
 {
-    Application = this;
 }
-
-TApplication::~TApplication() { Application = nullptr; }
 
 int TApplication::RunMainForm(TForm& main)
 {

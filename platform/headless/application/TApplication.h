@@ -16,14 +16,11 @@ struct FailureReport {
 class TApplication : public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);
-    ~TApplication() override;
 
     // The failure reports so far, oldest first.
     std::vector<FailureReport> Reports;
 
-private:
-    int RunMainForm(TForm& main) override;
-    void ShowReport(const String& caption, const String& text) override;
+    // What ApplicationBase asks of the backend (ApplicationClass).
+    int RunMainForm(TForm& main);
+    void ShowReport(const String& caption, const String& text);
 };
-
-extern TApplication* Application;

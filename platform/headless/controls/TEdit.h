@@ -6,7 +6,7 @@
 // A single-line edit box.
 class TEdit : public TControl {
 public:
-    using TControl::TControl;
+    TEdit(TForm& form, const ControlDesign& design);
 
     String GetText() const { return text_; }
     void SetText(const String& text) { text_ = text; }

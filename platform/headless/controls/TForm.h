@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormDesign.h"
 #include "FormLoader.h"
 #include "ShowCommand.h"
 #include "TControl.h"
@@ -10,7 +11,7 @@
 // A window held in memory, built from its definition by the runtime's LoadForm. Its font has
 // a fixed metric: a text height of 13 for a character height of 11 pixels, as the design font
 // has, and in that proportion for any other.
-class TForm : public TObject, public DefinitionForm<TForm, TControl, PublishedMethods> {
+class TForm : public TObject, public DefinitionForm<TForm, TControl, TNotifyEvent> {
 public:
     TForm() = default;
     TForm(const TForm&) = delete;
@@ -22,7 +23,7 @@ public:
     SystemColour FontColour() const { return fontColour_; }
     const String& FontName() const { return fontName_; }
     int FontHeight() const { return fontHeight_; }
-    int TextHeight() const;
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
     // The controls that take the focus, in the order Tab moves through them.
     const std::vector<TControl*>& TabStops() const { return tabStops_; }
 
@@ -30,20 +31,16 @@ public:
     bool Visible = false;
     ShowCommand ShownAs = ShowCommand::Normal;
 
-private:
-    template <typename Form, typename Control, typename Methods>
-    friend void LoadForm(
-        Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
-
-    void CreateFormWindow(
-        const ObjectDefinition& definition, SystemColour window, SystemColour text);
-    TControl& CreateControl(const ObjectDefinition& definition);
+    // What LoadForm asks of the form (LoadableForm).
+    void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const { return 96; }
     void ApplyFont(const String& name, int pixelHeight);
+    int TextHeight() const;
     void ScaleBy(int numerator, int denominator);
-    void OrderTabStops(const std::vector<TControl*>& inTabOrder) { tabStops_ = inTabOrder; }
+    void Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+    void Loaded(const std::vector<TControl*>& inTabOrder) { tabStops_ = inTabOrder; }
 
-    String name_;
+private:
     String caption_;
     Bounds geometry_;
     SystemColour colour_ = SystemColour::BtnFace;

@@ -1,8 +1,7 @@
 #include "TLabel.h"
 
-// A caption not stored is empty.
-TLabel::TLabel(const String& formName, const ObjectDefinition& definition)
-    : TControl(formName, definition)
-    , caption_(definition.Has(u"Caption") ? definition.Value(u"Caption") : String())
+TLabel::TLabel(TForm& form, const ControlDesign& design)
+    : TControl(form, design)
+    , caption_(design.caption)
 {
 }

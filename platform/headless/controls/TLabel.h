@@ -6,7 +6,7 @@
 // A caption.
 class TLabel : public TControl {
 public:
-    TLabel(const String& formName, const ObjectDefinition& definition);
+    TLabel(TForm& form, const ControlDesign& design);
 
     String GetCaption() const { return caption_; }
     void SetCaption(const String& caption) { caption_ = caption; }

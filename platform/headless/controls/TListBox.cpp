@@ -1,15 +1,7 @@
 #include "TListBox.h"
 
-#include "Scaled.h"
-
-TListBox::TListBox(const String& formName, const ObjectDefinition& definition)
-    : TControl(formName, definition)
-    , itemHeight_(definition.Integer(u"ItemHeight"))
+TListBox::TListBox(TForm& form, const ControlDesign& design)
+    : TControl(form, design)
+    , itemHeight_(design.itemHeight)
 {
-}
-
-void TListBox::ChangeScale(int numerator, int denominator)
-{
-    TControl::ChangeScale(numerator, denominator);
-    itemHeight_ = Scaled(itemHeight_, numerator, denominator);
 }

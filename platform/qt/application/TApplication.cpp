@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ErrorMessageBox.h"
+#include "PlatformContract.h"
 #include "QtString.h"
 #include "ShowCommand.h"
 #include "ShowWindowAs.h"
@@ -9,7 +10,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
-TApplication* Application = nullptr;
+static_assert(ApplicationClass<TApplication, TForm>);
 
 QtApplicationInstance::QtApplicationInstance(int& argc, char** argv)
     : display(argv[0])
@@ -34,10 +35,7 @@ TApplication::TApplication(int& argc, char** argv)
         QApplication::installTranslator(&qtTexts_);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
     InstallAccessibleRoles();
-    Application = this;
 }
-
-TApplication::~TApplication() { Application = nullptr; }
 
 int TApplication::RunMainForm(TForm& main)
 {

@@ -20,14 +20,13 @@ struct QtApplicationInstance {
 class TApplication : private QtApplicationInstance, public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);
-    ~TApplication() override;
+
+    // What ApplicationBase asks of the backend (ApplicationClass), and the mouse let go of
+    // for a report.
+    int RunMainForm(TForm& main);
+    void ShowReport(const String& caption, const String& text);
+    void ReleaseInput();
 
 private:
-    int RunMainForm(TForm& main) override;
-    void ShowReport(const String& caption, const String& text) override;
-    void ReleaseInput() override;
-
     QTranslator qtTexts_;
 };
-
-extern TApplication* Application;

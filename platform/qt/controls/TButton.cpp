@@ -1,13 +1,14 @@
 #include "TButton.h"
 
 #include "Dispatch.h"
-#include "FormRules.h"
 #include "QtString.h"
+#include "TForm.h"
 
 #include <QKeyEvent>
 
-TButton::TButton(QWidget* parent)
-    : QPushButton(parent)
+TButton::TButton(TForm& form, const ControlDesign& design)
+    : QPushButton(ToQString(design.caption), &form)
+    , TControl(*this, design)
 {
     setAutoDefault(false);
     setDefault(false);
@@ -20,20 +21,6 @@ TButton::TButton(QWidget* parent)
 String TButton::GetCaption() const { return FromQString(text()); }
 
 void TButton::SetCaption(const String& caption) { setText(ToQString(caption)); }
-
-void TButton::ChangeScale(int numerator, int denominator)
-{
-    ScaleGeometry(*this, numerator, denominator);
-}
-
-void TButton::Loaded(const PublishedMethods& methods)
-{
-    const String name = FromQString(property("OnClick").toString());
-    if (name.empty())
-        return;
-    const QString form = parentWidget() ? parentWidget()->objectName() : QString();
-    OnClick = BoundMethod(methods, name, FromQString(form + u'.' + objectName()) + u".OnClick");
-}
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {

@@ -1,14 +1,12 @@
 #include "TControl.h"
 
-#include "Scaled.h"
+#include "QtString.h"
 
 #include <QWidget>
 
-void ScaleGeometry(QWidget& control, int numerator, int denominator)
+TControl::TControl(QWidget& widget, const ControlDesign& design)
 {
-    const QRect designed = control.geometry();
-    control.setGeometry(Scaled(designed.x(), numerator, denominator),
-        Scaled(designed.y(), numerator, denominator),
-        Scaled(designed.width(), numerator, denominator),
-        Scaled(designed.height(), numerator, denominator));
+    widget.setObjectName(ToQString(design.name));
+    const Bounds& place = design.bounds;
+    widget.setGeometry(place.left, place.top, place.width, place.height);
 }

@@ -1,9 +1,11 @@
 #include "TEdit.h"
 
 #include "QtString.h"
+#include "TForm.h"
 
-TEdit::TEdit(QWidget* parent)
-    : QLineEdit(parent)
+TEdit::TEdit(TForm& form, const ControlDesign& design)
+    : QLineEdit(ToQString(design.caption), &form)
+    , TControl(*this, design)
 {
 }
 
@@ -14,10 +16,3 @@ void TEdit::SetText(const String& text) { setText(ToQString(text)); }
 bool TEdit::GetEnabled() const { return isEnabled(); }
 
 void TEdit::SetEnabled(bool enabled) { setEnabled(enabled); }
-
-void TEdit::ChangeScale(int numerator, int denominator)
-{
-    ScaleGeometry(*this, numerator, denominator);
-}
-
-void TEdit::Loaded(const PublishedMethods& /*methods*/) { }

@@ -9,10 +9,9 @@
 // A single-line edit box that takes any characters.
 class TEdit : public QLineEdit, public TControl {
     Q_OBJECT
-    Q_INTERFACES(TControl)
 
 public:
-    explicit TEdit(QWidget* parent = nullptr);
+    TEdit(TForm& form, const ControlDesign& design);
 
     String GetText() const;
     void SetText(const String& text);
@@ -21,7 +20,4 @@ public:
     bool GetEnabled() const;
     void SetEnabled(bool enabled);
     Property<TEdit, bool, &TEdit::GetEnabled, &TEdit::SetEnabled> Enabled { *this };
-
-    void ChangeScale(int numerator, int denominator) override;
-    void Loaded(const PublishedMethods& methods) override;
 };

@@ -1,8 +1,9 @@
 #include "TForm.h"
 
+#include "FormLoading.h"
 #include "KeepOnScreen.h"
+#include "PlatformContract.h"
 #include "QtString.h"
-#include "Scaled.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -26,16 +27,10 @@ QColor systemColour(const QPalette& palette, SystemColour colour)
     return palette.color(colour == SystemColour::BtnFace ? QPalette::Button : QPalette::WindowText);
 }
 
-// A control class of ours by name, made in its parent widget.
-template <typename Control>
-ControlClasses<TControl, QWidget*>::value_type widgetClass(const char16_t* name)
-{
-    return { name, [](QWidget* const& parent, const ObjectDefinition&) {
-                return std::unique_ptr<TControl>(new Control(parent));
-            } };
-}
-
 } // namespace
+
+template class DefinitionForm<TForm, TControl, TNotifyEvent>;
+static_assert(FormsBackend<TForm, TControl>);
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -43,64 +38,36 @@ TForm::TForm(QWidget* parent)
     Q_UNUSED(fontSubstitutes);
 }
 
-// The designed font in points comes first, so that the controls are made with it; setting a
-// palette costs every control a repolish, so only a colour that differs is set.
-void TForm::CreateFormWindow(
-    const ObjectDefinition& definition, SystemColour window, SystemColour text)
+// The designed font in points comes first, which ApplyFont keeps where it has the pixel size
+// asked for; setting a palette repolishes the window, so only a colour that differs is set.
+void TForm::CreateFormWindow(const FormDesign& design)
 {
-    setObjectName(ToQString(definition.name));
-    resize(definition.Integer(u"Width"), definition.Integer(u"Height"));
+    setObjectName(ToQString(design.name));
+    resize(design.bounds.width, design.bounds.height);
     designedOuterSize_ = size();
-    if (definition.Has(u"Font.Size")) {
+    if (design.font) {
         QFont designed;
-        designed.setFamilies({ ToQString(definition.Value(u"Font.Name")) });
-        designed.setPointSize(definition.Integer(u"Font.Size"));
+        designed.setFamilies({ ToQString(design.font->name) });
+        designed.setPointSize(design.font->size);
         setFont(designed);
     }
-    setWindowTitle(ToQString(definition.Value(u"Caption")));
+    setWindowTitle(ToQString(design.caption));
     QPalette colours = palette();
-    const QColor windowColour = systemColour(colours, window);
-    const QColor textColour = systemColour(colours, text);
+    const QColor windowColour = systemColour(colours, design.colour);
+    const QColor textColour = systemColour(colours, design.fontColour);
     if (colours.color(QPalette::Window) != windowColour
         || colours.color(QPalette::WindowText) != textColour) {
         colours.setColor(QPalette::Window, windowColour);
         colours.setColor(QPalette::WindowText, textColour);
         setPalette(colours);
     }
-    move(definition.Integer(u"Left"), definition.Integer(u"Top"));
-}
-
-// The form owns the widget, which takes the definition's name, place, caption and tab order;
-// its other design values become dynamic properties, which the control applies itself.
-TControl& TForm::CreateControl(const ObjectDefinition& definition)
-{
-    static const ControlClasses<TControl, QWidget*> classes { widgetClass<TButton>(u"TButton"),
-        widgetClass<TEdit>(u"TEdit"), widgetClass<TLabel>(u"TLabel"),
-        widgetClass<TListBox>(u"TListBox") };
-    TControl& control
-        = *CreateControlOf(classes, static_cast<QWidget*>(this), definition).release();
-    auto& widget = dynamic_cast<QWidget&>(control);
-    widget.setObjectName(ToQString(definition.name));
-    widget.setGeometry(definition.Integer(u"Left"), definition.Integer(u"Top"),
-        definition.Integer(u"Width"), definition.Integer(u"Height"));
-    for (const auto& [name, value] : definition.properties) {
-        if (name == u"Left" || name == u"Top" || name == u"Width" || name == u"Height")
-            continue;
-        if (name == u"TabOrder")
-            control.SetTabOrder(definition.Integer(name));
-        else if (name == u"Caption")
-            widget.setProperty("text", ToQString(value));
-        else
-            widget.setProperty(ToUtf8(name).c_str(), ToQString(value));
-    }
-    return control;
+    move(design.bounds.left, design.bounds.top);
 }
 
 // Qt's device-independent pixels stand for 1/96 inch on every screen.
 int TForm::ScreenPixelsPerInch() const { return 96; }
 
-// Changing the font costs every control a relayout, so a font that already has that size
-// stays.
+// The designed font in points may already have that size.
 void TForm::ApplyFont(const String& /*name*/, int pixelHeight)
 {
     QFont designed = font();
@@ -115,27 +82,21 @@ int TForm::TextHeight() const { return QFontMetrics(font()).height(); }
 // The window scales with the controls, so that nothing is cut off.
 void TForm::ScaleBy(int numerator, int denominator)
 {
-    for (TControl* control : controls())
-        control->ChangeScale(numerator, denominator);
     designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), numerator, denominator),
         Scaled(designedOuterSize_.height(), numerator, denominator));
     resize(designedOuterSize_);
 }
 
-void TForm::OrderTabStops(const std::vector<TControl*>& inTabOrder)
+// The form's widget, the control's parent, owns it.
+void TForm::Adopt(std::unique_ptr<TControl> control) { control.release(); }
+
+void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
 {
     for (std::size_t i = 1; i < inTabOrder.size(); ++i)
         QWidget::setTabOrder(
             dynamic_cast<QWidget*>(inTabOrder[i - 1]), dynamic_cast<QWidget*>(inTabOrder[i]));
-}
-
-QList<TControl*> TForm::controls() const
-{
-    QList<TControl*> found;
-    for (QObject* child : children())
-        if (auto* control = qobject_cast<TControl*>(child))
-            found << control;
-    return found;
+    for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+        label->FindFocusControl();
 }
 
 // The designed size includes the frame, which a window manager adds only once the window is

@@ -1,37 +1,37 @@
 #pragma once
 
+#include "FormDesign.h"
 #include "FormLoader.h"
 #include "TControl.h"
+#include "TObject.h"
 
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 // A window built from its definition by the runtime's LoadForm; this class answers what
 // touches Qt: the widget, its child widgets, the font and its metrics. The designed size
 // includes the frame, which a window manager adds only once the window is shown.
-class TForm : public QWidget, public DefinitionForm<TForm, TControl, PublishedMethods> {
+class TForm : public QWidget, public DefinitionForm<TForm, TControl, TNotifyEvent> {
     Q_OBJECT
 
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-protected:
-    bool event(QEvent* event) override;
-
-private:
-    template <typename Form, typename Control, typename Methods>
-    friend void LoadForm(
-        Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
-
-    void CreateFormWindow(
-        const ObjectDefinition& definition, SystemColour window, SystemColour text);
-    TControl& CreateControl(const ObjectDefinition& definition);
+    // What LoadForm asks of the form (LoadableForm).
+    void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const;
     void ApplyFont(const String& name, int pixelHeight);
     int TextHeight() const;
     void ScaleBy(int numerator, int denominator);
-    void OrderTabStops(const std::vector<TControl*>& inTabOrder);
+    void Adopt(std::unique_ptr<TControl> control);
+    void Loaded(const std::vector<TControl*>& inTabOrder);
 
-    QList<TControl*> controls() const;
+protected:
+    bool event(QEvent* event) override;
+
+private:
     void fitOuterSize();
 
     QSize designedOuterSize_;

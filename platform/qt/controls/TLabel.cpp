@@ -1,11 +1,15 @@
 #include "TLabel.h"
 
 #include "QtString.h"
+#include "TForm.h"
 
-TLabel::TLabel(QWidget* parent)
-    : QLabel(parent)
+TLabel::TLabel(TForm& form, const ControlDesign& design)
+    : QLabel(&form)
+    , TControl(*this, design)
+    , focusControl_(ToQString(design.focusControl))
 {
     setTextFormat(Qt::PlainText);
+    SetCaption(design.caption);
 }
 
 String TLabel::GetCaption() const { return FromQString(text()); }
@@ -16,18 +20,10 @@ void TLabel::SetCaption(const String& caption)
     autoSize();
 }
 
-void TLabel::ChangeScale(int numerator, int denominator)
+void TLabel::FindFocusControl()
 {
-    ScaleGeometry(*this, numerator, denominator);
-}
-
-// The control the definition names for the label's mnemonic, and whose label it is.
-void TLabel::Loaded(const PublishedMethods& /*methods*/)
-{
-    const QString focusControl = property("FocusControl").toString();
-    if (!focusControl.isEmpty() && parentWidget())
-        setBuddy(parentWidget()->findChild<QWidget*>(focusControl, Qt::FindDirectChildrenOnly));
-    autoSize();
+    if (!focusControl_.isEmpty())
+        setBuddy(parentWidget()->findChild<QWidget*>(focusControl_, Qt::FindDirectChildrenOnly));
 }
 
 void TLabel::autoSize() { resize(sizeHint()); }

@@ -9,18 +9,20 @@
 // A caption that sizes itself to its text and keeps its top-left corner.
 class TLabel : public QLabel, public TControl {
     Q_OBJECT
-    Q_INTERFACES(TControl)
 
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    TLabel(TForm& form, const ControlDesign& design);
 
     String GetCaption() const;
     void SetCaption(const String& caption);
     Property<TLabel, String, &TLabel::GetCaption, &TLabel::SetCaption> Caption { *this };
 
-    void ChangeScale(int numerator, int denominator) override;
-    void Loaded(const PublishedMethods& methods) override;
+    // Becomes the label of the control its design names, once the form has made it: the
+    // control its mnemonic focuses and screen readers name by the caption.
+    void FindFocusControl();
 
 private:
     void autoSize();
+
+    QString focusControl_;
 };

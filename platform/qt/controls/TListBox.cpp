@@ -1,6 +1,6 @@
 #include "TListBox.h"
 
-#include "Scaled.h"
+#include "TForm.h"
 
 #include <QStyledItemDelegate>
 
@@ -27,30 +27,16 @@ private:
 
 } // namespace
 
-TListBox::TListBox(QWidget* parent)
-    : QListWidget(parent)
+TListBox::TListBox(TForm& form, const ControlDesign& design)
+    : QListWidget(&form)
+    , TControl(*this, design)
     , Items(*this)
+    , itemHeight_(design.itemHeight)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new FixedHeightDelegate(*this));
 }
-
-int TListBox::ItemHeight() const { return itemHeight_; }
-
-void TListBox::SetItemHeight(int height)
-{
-    itemHeight_ = height;
-    doItemsLayout();
-}
-
-void TListBox::ChangeScale(int numerator, int denominator)
-{
-    ScaleGeometry(*this, numerator, denominator);
-    SetItemHeight(Scaled(itemHeight_, numerator, denominator));
-}
-
-void TListBox::Loaded(const PublishedMethods& /*methods*/) { }
 
 #include "TListBox.moc"

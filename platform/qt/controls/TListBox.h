@@ -9,21 +9,14 @@
 // "ItemHeight".
 class TListBox : public QListWidget, public TControl {
     Q_OBJECT
-    Q_INTERFACES(TControl)
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
-    explicit TListBox(QWidget* parent = nullptr);
+    TListBox(TForm& form, const ControlDesign& design);
 
     TStrings Items;
 
-    int ItemHeight() const;
-    void SetItemHeight(int height);
-
-    // The line height scales with the rest, so that the designed number of lines still fits.
-    void ChangeScale(int numerator, int denominator) override;
-    void Loaded(const PublishedMethods& methods) override;
+    int ItemHeight() const { return itemHeight_; }
 
 private:
-    int itemHeight_ = 13;
+    int itemHeight_;
 };

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ErrorMessageBox.h"
+#include "PlatformContract.h"
 #include "ShowCommand.h"
 #include "SystemDllSearch.h"
 
@@ -8,7 +9,7 @@
 
 #include <commctrl.h>
 
-TApplication* Application = nullptr;
+static_assert(ApplicationClass<TApplication, TForm>);
 
 namespace {
 
@@ -52,13 +53,11 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     InitCommonControlsEx(&classes);
     window_ = std::make_unique<ApplicationWindow>(Title());
     TForm::OwnedBy(window_->Handle());
-    Application = this;
 }
 
 TApplication::~TApplication()
 {
     TForm::OwnedBy(nullptr);
-    Application = nullptr;
 }
 
 int TApplication::RunMainForm(TForm& main)

@@ -11,17 +11,17 @@
 class TApplication : public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);
-    ~TApplication() override;
+    ~TApplication();
+
+    // What ApplicationBase asks of the backend (ApplicationClass), and the defaulted hooks
+    // this backend answers itself.
+    int RunMainForm(TForm& main);
+    void ShowReport(const String& caption, const String& text);
+    // In a message box: a GUI program has no standard error to speak of.
+    void ReportStartFailure(const String& message);
+    void ReleaseInput();
+    void ReportUnreportable() noexcept;
 
 private:
-    int RunMainForm(TForm& main) override;
-    void ShowReport(const String& caption, const String& text) override;
-    // In a message box: a GUI program has no standard error to speak of.
-    void ReportStartFailure(const String& message) override;
-    void ReleaseInput() override;
-    void ReportUnreportable() noexcept override;
-
     std::unique_ptr<ApplicationWindow> window_;
 };
-
-extern TApplication* Application;

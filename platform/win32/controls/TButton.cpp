@@ -1,7 +1,6 @@
 #include "TButton.h"
 
 #include "Dispatch.h"
-#include "FormRules.h"
 #include "WinString.h"
 
 namespace {
@@ -13,13 +12,9 @@ WNDPROC systemButton = nullptr;
 
 } // namespace
 
-TButton::TButton(const FormWindow& form, const ObjectDefinition& definition)
-    : TControl(form, definition, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
-    , onClickName_(definition.Has(u"OnClick") ? definition.Value(u"OnClick") : String())
+TButton::TButton(TForm& form, const ControlDesign& design)
+    : TControl(form, design, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
 {
-    // A caption not stored is empty.
-    if (definition.Has(u"Caption"))
-        SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
     systemButton = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keys)));
 }
@@ -27,13 +22,6 @@ TButton::TButton(const FormWindow& form, const ObjectDefinition& definition)
 String TButton::GetCaption() const { return WindowText(Handle()); }
 
 void TButton::SetCaption(const String& caption) { SetWindowTextW(Handle(), WideOf(caption)); }
-
-void TButton::Loaded(const PublishedMethods& methods)
-{
-    if (onClickName_.empty())
-        return;
-    OnClick = BoundMethod(methods, onClickName_, FormName() + u"." + Name() + u".OnClick");
-}
 
 void TButton::Notify(WORD code)
 {

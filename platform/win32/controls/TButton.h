@@ -7,7 +7,7 @@
 // It is never a default button, so Enter elsewhere in the window does not press it.
 class TButton : public TControl {
 public:
-    TButton(const FormWindow& form, const ObjectDefinition& definition);
+    TButton(TForm& form, const ControlDesign& design);
 
     String GetCaption() const;
     void SetCaption(const String& caption);
@@ -15,12 +15,8 @@ public:
 
     TNotifyEvent OnClick;
 
-    // Binds OnClick to the form's method that the definition names.
-    void Loaded(const PublishedMethods& methods) override;
     void Notify(WORD code) override;
 
 private:
     static LRESULT CALLBACK keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-    String onClickName_;
 };

@@ -2,8 +2,8 @@
 
 #include "WinString.h"
 
-TEdit::TEdit(const FormWindow& form, const ObjectDefinition& definition)
-    : TControl(form, definition, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+TEdit::TEdit(TForm& form, const ControlDesign& design)
+    : TControl(form, design, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
 {
     SendMessageW(Handle(), EM_LIMITTEXT, 0, 0);
 }

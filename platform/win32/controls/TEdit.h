@@ -6,7 +6,7 @@
 // A single-line edit box that takes any characters, with no length limit of its own.
 class TEdit : public TControl {
 public:
-    TEdit(const FormWindow& form, const ObjectDefinition& definition);
+    TEdit(TForm& form, const ControlDesign& design);
 
     String GetText() const;
     void SetText(const String& text);

@@ -1,11 +1,15 @@
 #include "TForm.h"
 
-#include "ControlClasses.h"
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "FontContext.h"
+#include "FormLoading.h"
+#include "PlatformContract.h"
 #include "ProgramIcon.h"
-#include "Scaled.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "TListBox.h"
 #include "WinString.h"
 
 namespace {
@@ -33,6 +37,9 @@ void registerClass(const String& className, int windowColour, WNDPROC procedure)
 
 } // namespace
 
+template class DefinitionForm<TForm, TControl, TNotifyEvent>;
+static_assert(FormsBackend<TForm, TControl>);
+
 TForm::~TForm()
 {
     controls_.clear();
@@ -44,26 +51,18 @@ TForm::~TForm()
         DeleteObject(font_);
 }
 
-void TForm::CreateFormWindow(
-    const ObjectDefinition& definition, SystemColour window, SystemColour text)
+void TForm::CreateFormWindow(const FormDesign& design)
 {
-    windowColour_ = colourIndex(window);
-    textColour_ = colourIndex(text);
-    name_ = definition.name;
-    registerClass(definition.className, windowColour_, windowProcedure);
+    windowColour_ = colourIndex(design.colour);
+    textColour_ = colourIndex(design.fontColour);
+    registerClass(design.className, windowColour_, windowProcedure);
     // The window procedure finds this form from WM_NCCREATE on.
-    handle_ = CreateWindowExW(0, WideOf(definition.className), WideOf(definition.Value(u"Caption")),
-        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, definition.Integer(u"Left"),
-        definition.Integer(u"Top"), definition.Integer(u"Width"), definition.Integer(u"Height"),
+    const Bounds& place = design.bounds;
+    handle_ = CreateWindowExW(0, WideOf(design.className), WideOf(design.caption),
+        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.left, place.top, place.width, place.height,
         owner_, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
-        throw EReadError(definition.name + u": das Fenster kann nicht erzeugt werden");
-}
-
-TControl& TForm::CreateControl(const ObjectDefinition& definition)
-{
-    controls_.push_back(::CreateControl(FormWindow { handle_, name_ }, definition));
-    return *controls_.back();
+        throw EReadError(design.name + u": das Fenster kann nicht erzeugt werden");
 }
 
 int TForm::ScreenPixelsPerInch() const
@@ -80,8 +79,6 @@ void TForm::ApplyFont(const String& name, int pixelHeight)
     font_ = CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
         WideOf(name));
-    for (const auto& control : controls_)
-        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 int TForm::TextHeight() const { return FontContext(handle_, font_).Metrics().tmHeight; }
@@ -89,8 +86,6 @@ int TForm::TextHeight() const { return FontContext(handle_, font_).Metrics().tmH
 // The client area scales with the controls, so that nothing is cut off.
 void TForm::ScaleBy(int numerator, int denominator)
 {
-    for (const auto& control : controls_)
-        control->ChangeScale(numerator, denominator);
     RECT window {};
     RECT client {};
     GetWindowRect(handle_, &window);
@@ -103,7 +98,7 @@ void TForm::ScaleBy(int numerator, int denominator)
 }
 
 // The dialog manager tabs through the controls in their z-order.
-void TForm::OrderTabStops(const std::vector<TControl*>& inTabOrder)
+void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
 {
     for (const TControl* control : inTabOrder)
         SetWindowPos(

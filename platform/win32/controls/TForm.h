@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormDesign.h"
 #include "FormLoader.h"
 #include "TControl.h"
 
@@ -8,7 +9,7 @@
 
 // A window built from its definition by the runtime's LoadForm; this class answers what
 // touches the Windows API: the window, its native controls, the font and its metrics.
-class TForm : public TObject, public DefinitionForm<TForm, TControl, PublishedMethods> {
+class TForm : public TObject, public DefinitionForm<TForm, TControl, TNotifyEvent> {
 public:
     TForm() = default;
     ~TForm() override;
@@ -16,6 +17,8 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     HWND Handle() const { return handle_; }
+    // The font of the controls, none before ApplyFont.
+    HFONT Font() const { return font_; }
 
     // The window that owns the forms' windows created from then on, so that only it has a
     // taskbar button; minimising a form minimises it.
@@ -24,20 +27,16 @@ public:
     // Runs when the window has been destroyed, as closing it does.
     TNotifyEvent OnDestroy;
 
-private:
-    template <typename Form, typename Control, typename Methods>
-    friend void LoadForm(
-        Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
-
-    void CreateFormWindow(
-        const ObjectDefinition& definition, SystemColour window, SystemColour text);
-    TControl& CreateControl(const ObjectDefinition& definition);
+    // What LoadForm asks of the form (LoadableForm).
+    void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const;
     void ApplyFont(const String& name, int pixelHeight);
     int TextHeight() const;
     void ScaleBy(int numerator, int denominator);
-    void OrderTabStops(const std::vector<TControl*>& inTabOrder);
+    void Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+    void Loaded(const std::vector<TControl*>& inTabOrder);
 
+private:
     static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstControl();
@@ -48,6 +47,5 @@ private:
     HWND lastFocus_ = nullptr;
     int windowColour_ = COLOR_BTNFACE;
     int textColour_ = COLOR_WINDOWTEXT;
-    String name_;
     std::vector<std::unique_ptr<TControl>> controls_;
 };

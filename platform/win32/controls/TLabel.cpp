@@ -3,12 +3,11 @@
 #include "FontContext.h"
 #include "WinString.h"
 
-TLabel::TLabel(const FormWindow& form, const ObjectDefinition& definition)
-    : TControl(form, definition, L"STATIC", SS_LEFT | SS_NOPREFIX)
+// A caption shows as it is: no character of it is a mnemonic.
+TLabel::TLabel(TForm& form, const ControlDesign& design)
+    : TControl(form, design, L"STATIC", SS_LEFT | SS_NOPREFIX)
 {
-    // A caption not stored is empty.
-    if (definition.Has(u"Caption"))
-        SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
+    autoSize();
 }
 
 String TLabel::GetCaption() const { return WindowText(Handle()); }
@@ -18,8 +17,6 @@ void TLabel::SetCaption(const String& caption)
     SetWindowTextW(Handle(), WideOf(caption));
     autoSize();
 }
-
-void TLabel::Loaded(const PublishedMethods& /*methods*/) { autoSize(); }
 
 void TLabel::autoSize()
 {

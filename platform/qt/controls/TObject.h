@@ -4,11 +4,12 @@
 
 #include <functional>
 
+// The root of the platform's objects on Qt: Qt's own.
 using TObject = QObject;
-
-// The marker of a platform object's class in a shared declaration: Qt's meta-object, which
-// moc expands it to.
-#define PLATFORM_OBJECT Q_OBJECT
 
 // An event handler; Sender is the control that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A window class's declaration marks it as a platform object: Qt's meta-object marker, which
+// moc expands.
+#define PLATFORM_OBJECT Q_OBJECT

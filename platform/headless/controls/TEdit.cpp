@@ -1,0 +1,7 @@
+#include "TEdit.h"
+
+TEdit::TEdit(TForm& form, const ControlDesign& design)
+    : TControl(form, design)
+    , text_(design.caption)
+{
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ControlClasses.h"
+#include "FormDesign.h"
+#include "String.h"
+
+#include <concepts>
+#include <memory>
+#include <vector>
+
+// What a backend provides, as the compiler checks it: each backend static_asserts its classes
+// against these (platform/CONTRACT.md).
+
+// A control class: made in its form from its design, it shows the design's values.
+template <typename Class, typename Form, typename Control>
+concept FormControl
+    = std::derived_from<Class, Control> && std::constructible_from<Class, Form&, const ControlDesign&>;
+
+template <typename Label, typename Form, typename Control>
+concept LabelClass = FormControl<Label, Form, Control> && requires(Label& label, const String& text) {
+    label.Caption = text;
+    { label.Caption.get() } -> std::same_as<String>;
+};
+
+template <typename Edit, typename Form, typename Control>
+concept EditClass
+    = FormControl<Edit, Form, Control> && requires(Edit& edit, const String& text, bool enabled) {
+          edit.Text = text;
+          { edit.Text.get() } -> std::same_as<String>;
+          edit.Enabled = enabled;
+          { edit.Enabled.get() } -> std::same_as<bool>;
+      };
+
+// OnClick is run through Dispatch on a click, Space or plain Enter.
+template <typename Button, typename Form, typename Control>
+concept ButtonClass
+    = FormControl<Button, Form, Control> && requires(Button& button, const String& text) {
+          button.Caption = text;
+          { button.Caption.get() } -> std::same_as<String>;
+          button.OnClick(&button);
+      };
+
+template <typename List, typename Form, typename Control>
+concept ListBoxClass
+    = FormControl<List, Form, Control> && requires(List& list, const String& line, int index) {
+          list.Items.Add(line);
+          { list.Items.Count() } -> std::same_as<int>;
+          { list.Items[index] } -> std::same_as<String>;
+          { list.ItemHeight() } -> std::same_as<int>;
+      };
+
+// What a form answers for LoadForm, in the order LoadForm asks.
+template <typename Form, typename Control>
+concept LoadableForm = requires(Form& form, const Form& constant, const FormDesign& design,
+    const String& fontName, int value, std::unique_ptr<Control> control,
+    const std::vector<Control*>& inTabOrder) {
+    // The window, with the design's name, caption, place, outer size and colours.
+    form.CreateFormWindow(design);
+    { constant.ScreenPixelsPerInch() } -> std::same_as<int>;
+    // The font of the window and of the controls made in it from then on.
+    form.ApplyFont(fontName, value);
+    // Of the applied font: the height of its characters with their internal leading.
+    { constant.TextHeight() } -> std::same_as<int>;
+    // The window's client area for another text height: numerator, denominator.
+    form.ScaleBy(value, value);
+    // Keeps a control made in the form for as long as the form lives.
+    form.Adopt(std::move(control));
+    // Every control is made: the tab stops in their order.
+    form.Loaded(inTabOrder);
+};
+
+// A backend: its form and the four control classes over its control base.
+template <typename Form, typename Control>
+concept FormsBackend = LoadableForm<Form, Control> && LabelClass<TLabel, Form, Control>
+    && EditClass<TEdit, Form, Control> && ButtonClass<TButton, Form, Control>
+    && ListBoxClass<TListBox, Form, Control>;
+
+// What an application object gives ApplicationBase: the two hooks it must have; the others
+// ApplicationBase defaults.
+template <typename Application, typename Form>
+concept ApplicationClass = std::constructible_from<Application, int&, char**>
+    && requires(Application& application, Form& main, const String& text) {
+           // Shows the main form as the start-up show command says and runs the event loop
+           // until it closes; returns the loop's exit code.
+           { application.RunMainForm(main) } -> std::same_as<int>;
+           // Shows one failure report: caption, text.
+           application.ShowReport(text, text);
+       };
