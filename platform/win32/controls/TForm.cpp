@@ -4,7 +4,6 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "FontContext.h"
-#include "ProgramIcon.h"
 #include "Scaled.h"
 #include "WinString.h"
 
@@ -15,31 +14,12 @@ int colourIndex(SystemColour colour)
     return colour == SystemColour::BtnFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT;
 }
 
-void registerClass(const String& className, int windowColour, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), WideOf(className), &windowClass))
-        return;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour + 1));
-    GiveProgramIcon(windowClass);
-    windowClass.lpszClassName = WideOf(className);
-    if (!RegisterClassExW(&windowClass))
-        throw EReadError(className + u": Fensterklasse kann nicht registriert werden");
-}
-
 } // namespace
 
 TForm::~TForm()
 {
     controls_.clear();
-    if (handle_ && IsWindow(handle_)) {
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        DestroyWindow(handle_);
-    }
+    Destroy();
     if (font_)
         DeleteObject(font_);
 }
@@ -50,12 +30,13 @@ void TForm::CreateFormWindow(
     windowColour_ = colourIndex(window);
     textColour_ = colourIndex(text);
     name_ = definition.name;
-    registerClass(definition.className, windowColour_, windowProcedure);
-    // The window procedure finds this form from WM_NCCREATE on.
-    handle_ = CreateWindowExW(0, WideOf(definition.className), WideOf(definition.Value(u"Caption")),
+    if (!Register(WideOf(definition.className), LoadCursorW(nullptr, IDC_ARROW),
+            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour_ + 1))))
+        throw EReadError(definition.className + u": Fensterklasse kann nicht registriert werden");
+    Create(WideOf(definition.className), WideOf(definition.Value(u"Caption")),
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, definition.Integer(u"Left"),
         definition.Integer(u"Top"), definition.Integer(u"Width"), definition.Integer(u"Height"),
-        owner_, nullptr, GetModuleHandleW(nullptr), this);
+        owner_);
     if (!handle_)
         throw EReadError(definition.name + u": das Fenster kann nicht erzeugt werden");
 }
@@ -121,21 +102,7 @@ void TForm::focusFirstControl()
         SetFocus(first);
 }
 
-LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* created
-            = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->handle(message, wParam, lParam);
-}
-
-LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLoader.h"
+#include "NativeWindow.h"
 #include "TControl.h"
 
 #include <memory>
@@ -8,14 +9,12 @@
 
 // A window built from its definition by the runtime's LoadForm; this class answers what
 // touches the Windows API: the window, its native controls, the font and its metrics.
-class TForm : public TObject, public DefinitionForm<TForm, TControl, PublishedMethods> {
+class TForm : public TObject,
+              public DefinitionForm<TForm, TControl, PublishedMethods>,
+              public NativeWindow<TForm> {
 public:
     TForm() = default;
     ~TForm() override;
-    TForm(const TForm&) = delete;
-    TForm& operator=(const TForm&) = delete;
-
-    HWND Handle() const { return handle_; }
 
     // The window that owns the forms' windows created from then on, so that only it has a
     // taskbar button; minimising a form minimises it.
@@ -28,6 +27,7 @@ private:
     template <typename Form, typename Control, typename Methods>
     friend void LoadForm(
         Form&, const ObjectDefinition&, const ::PublishedFields<Control>&, const Methods&);
+    friend NativeWindow;
 
     void CreateFormWindow(
         const ObjectDefinition& definition, SystemColour window, SystemColour text);
@@ -38,12 +38,10 @@ private:
     void ScaleBy(int numerator, int denominator);
     void OrderTabStops(const std::vector<TControl*>& inTabOrder);
 
-    static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstControl();
 
     static inline HWND owner_ = nullptr;
-    HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HWND lastFocus_ = nullptr;
     int windowColour_ = COLOR_BTNFACE;
