@@ -4,12 +4,11 @@
 #include "FormRules.h"
 #include "WinString.h"
 
+#include <commctrl.h>
+
 namespace {
 
 bool held(int key) { return GetKeyState(key) < 0; }
-
-// The system's procedure for buttons, which ours hands every other message to.
-WNDPROC systemButton = nullptr;
 
 } // namespace
 
@@ -20,8 +19,7 @@ TButton::TButton(const FormWindow& form, const ObjectDefinition& definition)
     // A caption not stored is empty.
     if (definition.Has(u"Caption"))
         SetWindowTextW(Handle(), WideOf(definition.Value(u"Caption")));
-    systemButton = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keys)));
+    SetWindowSubclass(Handle(), keys, 0, 0);
 }
 
 String TButton::GetCaption() const { return WindowText(Handle()); }
@@ -43,13 +41,13 @@ void TButton::Notify(WORD code)
 
 // The dialog manager would take Enter for the form's default button: the button takes it
 // itself, and presses on plain Enter only, once per press rather than per auto-repeat.
-LRESULT CALLBACK TButton::keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TButton::keys(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR /*data*/)
 {
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN)
-            return DLGC_WANTALLKEYS
-                | CallWindowProcW(systemButton, window, message, wParam, lParam);
+            return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -63,6 +61,9 @@ LRESULT CALLBACK TButton::keys(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (wParam == u'\r')
             return 0;
         break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, keys, id);
+        break;
     }
-    return CallWindowProcW(systemButton, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
