@@ -1,22 +1,10 @@
 #include "ApplicationWindow.h"
 
-#include "ProgramIcon.h"
 #include "WinString.h"
 
 namespace {
 
 constexpr wchar_t className[] = L"TApplication";
-
-void registerClass(WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    GiveProgramIcon(windowClass);
-    windowClass.lpszClassName = className;
-    RegisterClassExW(&windowClass);
-}
 
 } // namespace
 
@@ -24,20 +12,13 @@ void registerClass(WNDPROC procedure)
 // on the screen.
 ApplicationWindow::ApplicationWindow(const String& title)
 {
-    registerClass(windowProcedure);
-    handle_ = CreateWindowExW(0, className, WideOf(title),
+    Register(className, nullptr, nullptr);
+    Create(className, WideOf(title),
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-        nullptr, GetModuleHandleW(nullptr), this);
+        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr);
 }
 
-ApplicationWindow::~ApplicationWindow()
-{
-    if (handle_ && IsWindow(handle_)) {
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        DestroyWindow(handle_);
-    }
-}
+ApplicationWindow::~ApplicationWindow() { Destroy(); }
 
 // Started minimised, the main form stays hidden until the button restores the program.
 void ApplicationWindow::Show(HWND mainForm, int showCommand)
@@ -51,22 +32,6 @@ void ApplicationWindow::Show(HWND mainForm, int showCommand)
     UpdateWindow(mainForm_);
 }
 
-LRESULT CALLBACK ApplicationWindow::windowProcedure(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* created = static_cast<ApplicationWindow*>(
-            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* application
-        = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!application)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return application->handle(message, wParam, lParam);
-}
-
 // The form, or the report it shows, takes the activation the button gave.
 void ApplicationWindow::activateForm() const
 {
@@ -77,7 +42,7 @@ void ApplicationWindow::activateForm() const
         SetActiveWindow(popup);
 }
 
-LRESULT ApplicationWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:

@@ -4,6 +4,8 @@
 #include "FontContext.h"
 #include "TextWrap.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -71,22 +73,20 @@ String asCopiedText(const Report& report)
 }
 
 // Ctrl+C copies the whole box wherever its focus is, as in the system's boxes.
-LRESULT CALLBACK copyingProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK copyingProcedure(
+    HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR /*data*/)
 {
     const bool copy = message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0;
     if (copy)
         SendMessageW(GetParent(control), WM_COPY, 0, 0);
     if (copy || (message == WM_CHAR && wParam == 3)) // Ctrl+C's character, already answered
         return 0;
-    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_USERDATA)),
-        control, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, copyingProcedure, id);
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
-void copyOnCtrlC(HWND control)
-{
-    SetWindowLongPtrW(control, GWLP_USERDATA,
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(copyingProcedure)));
-}
+void copyOnCtrlC(HWND control) { SetWindowSubclass(control, copyingProcedure, 0, 0); }
 
 HWND child(HWND dialog, const wchar_t* windowClass, DWORD style, int id, HFONT font)
 {

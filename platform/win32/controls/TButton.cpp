@@ -3,20 +3,18 @@
 #include "Dispatch.h"
 #include "WinString.h"
 
+#include <commctrl.h>
+
 namespace {
 
 bool held(int key) { return GetKeyState(key) < 0; }
-
-// The system's procedure for buttons, which ours hands every other message to.
-WNDPROC systemButton = nullptr;
 
 } // namespace
 
 TButton::TButton(TForm& form, const ControlDesign& design)
     : TControl(form, design, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
 {
-    systemButton = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keys)));
+    SetWindowSubclass(Handle(), keys, 0, 0);
 }
 
 String TButton::GetCaption() const { return WindowText(Handle()); }
@@ -31,13 +29,13 @@ void TButton::Notify(WORD code)
 
 // The dialog manager would take Enter for the form's default button: the button takes it
 // itself, and presses on plain Enter only, once per press rather than per auto-repeat.
-LRESULT CALLBACK TButton::keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TButton::keys(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR /*data*/)
 {
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN)
-            return DLGC_WANTALLKEYS
-                | CallWindowProcW(systemButton, window, message, wParam, lParam);
+            return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -51,6 +49,9 @@ LRESULT CALLBACK TButton::keys(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (wParam == u'\r')
             return 0;
         break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, keys, id);
+        break;
     }
-    return CallWindowProcW(systemButton, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }

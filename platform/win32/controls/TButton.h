@@ -18,5 +18,6 @@ public:
     void Notify(WORD code) override;
 
 private:
-    static LRESULT CALLBACK keys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK keys(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
 };

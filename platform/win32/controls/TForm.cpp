@@ -5,7 +5,7 @@
 #include "FontContext.h"
 #include "FormLoading.h"
 #include "PlatformContract.h"
-#include "ProgramIcon.h"
+#include "Scaled.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -19,22 +19,6 @@ int colourIndex(SystemColour colour)
     return colour == SystemColour::BtnFace ? COLOR_BTNFACE : COLOR_WINDOWTEXT;
 }
 
-void registerClass(const String& className, int windowColour, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), WideOf(className), &windowClass))
-        return;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour + 1));
-    GiveProgramIcon(windowClass);
-    windowClass.lpszClassName = WideOf(className);
-    if (!RegisterClassExW(&windowClass))
-        throw EReadError(className + u": Fensterklasse kann nicht registriert werden");
-}
-
 } // namespace
 
 template class DefinitionForm<TForm, TControl, TNotifyEvent>;
@@ -43,10 +27,7 @@ static_assert(FormsBackend<TForm, TControl>);
 TForm::~TForm()
 {
     controls_.clear();
-    if (handle_ && IsWindow(handle_)) {
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        DestroyWindow(handle_);
-    }
+    Destroy();
     if (font_)
         DeleteObject(font_);
 }
@@ -55,12 +36,12 @@ void TForm::CreateFormWindow(const FormDesign& design)
 {
     windowColour_ = colourIndex(design.colour);
     textColour_ = colourIndex(design.fontColour);
-    registerClass(design.className, windowColour_, windowProcedure);
-    // The window procedure finds this form from WM_NCCREATE on.
+    if (!Register(WideOf(design.className), LoadCursorW(nullptr, IDC_ARROW),
+            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(windowColour_ + 1))))
+        throw EReadError(design.className + u": Fensterklasse kann nicht registriert werden");
     const Bounds& place = design.bounds;
-    handle_ = CreateWindowExW(0, WideOf(design.className), WideOf(design.caption),
-        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.left, place.top, place.width, place.height,
-        owner_, nullptr, GetModuleHandleW(nullptr), this);
+    Create(WideOf(design.className), WideOf(design.caption), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        place.left, place.top, place.width, place.height, owner_);
     if (!handle_)
         throw EReadError(design.name + u": das Fenster kann nicht erzeugt werden");
 }
@@ -116,21 +97,7 @@ void TForm::focusFirstControl()
         SetFocus(first);
 }
 
-LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* created
-            = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->handle(message, wParam, lParam);
-}
-
-LRESULT TForm::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:

@@ -2,6 +2,7 @@
 
 #include "FormDesign.h"
 #include "FormLoader.h"
+#include "NativeWindow.h"
 #include "TControl.h"
 
 #include <memory>
@@ -9,14 +10,13 @@
 
 // A window built from its definition by the runtime's LoadForm; this class answers what
 // touches the Windows API: the window, its native controls, the font and its metrics.
-class TForm : public TObject, public DefinitionForm<TForm, TControl, TNotifyEvent> {
+class TForm : public TObject,
+              public DefinitionForm<TForm, TControl, TNotifyEvent>,
+              public NativeWindow<TForm> {
 public:
     TForm() = default;
     ~TForm() override;
-    TForm(const TForm&) = delete;
-    TForm& operator=(const TForm&) = delete;
 
-    HWND Handle() const { return handle_; }
     // The font of the controls, none before ApplyFont.
     HFONT Font() const { return font_; }
 
@@ -37,12 +37,12 @@ public:
     void Loaded(const std::vector<TControl*>& inTabOrder);
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    friend NativeWindow;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstControl();
 
     static inline HWND owner_ = nullptr;
-    HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HWND lastFocus_ = nullptr;
     int windowColour_ = COLOR_BTNFACE;
