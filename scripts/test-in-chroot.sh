@@ -20,29 +20,42 @@ fi
 scripts/install-dependencies.sh chroot
 
 root=$(pwd -P)/build-chroot-$release
-commit=$(git rev-parse HEAD)
 if [ ! -d "$root" ]; then
     # Made aside and moved into place once complete, so that a broken bootstrap is not reused.
     debootstrap --variant=minbase "$release" "$root.partial" http://deb.debian.org/debian
     mv "$root.partial" "$root"
 fi
 
-mounted=()
-unmount_all() {
-    # Whatever the tests left running in the chroot holds its mounts.
-    local link pid
+# The processes whose root is the chroot.
+inside_processes() {
+    local link
     for link in /proc/[0-9]*/root; do
         if [ "$(readlink "$link" 2>/dev/null)" = "$root" ]; then
-            pid=${link#/proc/}
-            kill -KILL "${pid%/root}" 2>/dev/null || true
+            link=${link%/root}
+            echo "${link#/proc/}"
         fi
     done
-    local i
+}
+mounted=()
+unmount_all() {
+    # Whatever the tests left running (a wineserver lingers a few seconds) holds the mounts.
+    local leftovers i
+    leftovers=$(inside_processes)
+    if [ -n "$leftovers" ]; then
+        # shellcheck disable=SC2086 # one process id a word
+        kill -KILL $leftovers 2>/dev/null || true
+        for ((i = 0; i < 100; i++)); do
+            [ -n "$(inside_processes)" ] || break
+            sleep 0.1
+        done
+    fi
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount "${mounted[i]}" || echo "could not unmount ${mounted[i]}" >&2
+        umount "${mounted[i]}" || echo "could not unmount ${mounted[i]}: unmount it before removing $root" >&2
     done
 }
 trap unmount_all EXIT
+# A signal ends the run through the EXIT trap as well.
+trap 'exit 130' INT TERM HUP
 mount_at() {
     local target=$root/$1
     shift
@@ -72,13 +85,15 @@ if ! inside dpkg-query -W -f='${Status}' git 2>/dev/null | grep -q 'install ok i
     inside apt-get install -y --no-install-recommends git
 fi
 
+git diff --quiet HEAD || echo "The work tree's uncommitted changes are not tested, only $(git rev-parse --short HEAD)."
 clone=/root/auslosung
 git bundle create "$root/tmp/auslosung.bundle" HEAD
 inside rm -rf "$clone"
 inside git clone --quiet /tmp/auslosung.bundle "$clone"
 rm "$root/tmp/auslosung.bundle"
-echo "=== Test $(inside git -C "$clone" log -1 --format='%h %s') on $(inside cat /etc/debian_version)"
-[ "$(inside git -C "$clone" rev-parse HEAD)" = "$commit" ]
+echo "=== Test $(inside git -C "$clone" log -1 --format='%h %s') on Debian $(inside cat /etc/debian_version)"
+# In the background, so that a signal reaches the traps at once, which end the run's processes.
+inside bash -c "cd $clone && scripts/test.sh" &
 status=0
-inside bash -c "cd $clone && scripts/test.sh" || status=$?
+wait $! || status=$?
 exit $status
