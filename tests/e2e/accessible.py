@@ -68,8 +68,8 @@ def find_all(root, role, name=None):
 
 
 def localized_role_name(accessible):
-    """The role's name in the program's language, as the program gives it on the bus: libatspi
-    from 2.50 on answers getLocalizedRoleName() itself, in the reader's language."""
+    """The role's name in the program's language, as the program gives it on the bus: a newer
+    libatspi (2.56 on Debian 13) answers getLocalizedRoleName() itself, in the reader's language."""
     reply = accessibility_bus().call_sync(
         accessible.app.bus_name, accessible.path, "org.a11y.atspi.Accessible", "GetLocalizedRoleName", None,
         GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
