@@ -14,7 +14,8 @@ fi
 release=$1
 if [ "$(id -u)" -ne 0 ]; then
     echo "$0 makes and enters a chroot, which needs root: run it as root or with sudo$(
-        command -v debootstrap >/dev/null || echo ", and install debootstrap")" >&2
+        dpkg-query -W -f='${Status}' debootstrap 2>/dev/null | grep -q 'install ok installed' ||
+            echo ", and install debootstrap")" >&2
     exit 1
 fi
 scripts/install-dependencies.sh chroot
