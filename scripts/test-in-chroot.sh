@@ -90,7 +90,7 @@ git diff --quiet HEAD || echo "The work tree's uncommitted changes are not teste
 clone=/root/auslosung
 git bundle create "$root/tmp/auslosung.bundle" HEAD
 inside rm -rf "$clone"
-inside git -c advice.defaultBranchName=false -c advice.detachedHead=false clone --quiet /tmp/auslosung.bundle "$clone"
+inside git -c init.defaultBranch=main -c advice.detachedHead=false clone --quiet /tmp/auslosung.bundle "$clone"
 rm "$root/tmp/auslosung.bundle"
 echo "=== Test $(inside git -C "$clone" log -1 --format='%h %s') on Debian $(inside cat /etc/debian_version)"
 # In the background, so that a signal reaches the traps at once, which end the run's processes.
