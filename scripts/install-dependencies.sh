@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that are missing, for one purpose:
+# Installs the Debian 12 or 13 packages that are missing, for one purpose:
 #   run      building and running the program (the default)
 #   windows  cross-building the Windows exe and running it under Wine
 #   test     everything the test command needs: all of the above and the test tools
+#   chroot   making a chroot of another Debian release (scripts/test-in-chroot.sh)
 # 32-bit Wine needs Debian's i386 architecture, which this adds (and with it, upgrades some
 # amd64 packages to the versions matching their i386 twins).
 set -euo pipefail
@@ -31,15 +32,16 @@ test)
         dbus-daemon at-spi2-core python3-pyatspi python3-xlib
         desktop-file-utils appstream dpkg-dev lintian man-db weston
         libbenchmark-dev
-        clang libclang-rt-14-dev
+        clang libclang-rt-dev
         locales
         tesseract-ocr tesseract-ocr-deu icoutils
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)
     ;;
+chroot) packages=(debootstrap) ;;
 *)
-    echo "usage: $0 [run|windows|test]" >&2
+    echo "usage: $0 [run|windows|test|chroot]" >&2
     exit 2
     ;;
 esac

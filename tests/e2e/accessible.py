@@ -1,5 +1,6 @@
 """What the suites that read the program over AT-SPI share: the accessibility bus beside the
 desktop, the program run with its accessibility on, and finding things in its tree."""
+import functools
 import os
 import subprocess
 
@@ -9,8 +10,14 @@ from xdesktop import DEADLINE, XDesktop
 
 try:
     import pyatspi
+    from gi.repository import Gio, GLib
+    from pyatspi import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
+                         ROLE_PUSH_BUTTON, ROLE_TEXT)
 except ImportError:
+    # Stand-ins, so that a suite still starts and names what is missing.
     pyatspi = None
+    ROLE_ALERT = ROLE_FRAME = ROLE_LABEL = ROLE_LIST = ROLE_MENU_ITEM = ROLE_POPUP_MENU = ROLE_PUSH_BUTTON = None
+    ROLE_TEXT = None
 
 AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
 BUS = [AT_SPI_BUS, "--launch-immediately"]
@@ -42,7 +49,8 @@ def application(process):
 
 
 def find(root, role, name=None):
-    """The first accessible below root with the role (and name), depth first, or None."""
+    """The first accessible below root with the role (a pyatspi ROLE_*; not by the role's name,
+    which libatspi changes between releases) and name, depth first, or None."""
     matches = find_all(root, role, name)
     return matches[0] if matches else None
 
@@ -53,10 +61,29 @@ def find_all(root, role, name=None):
     for child in root:
         if child is None:
             continue
-        if child.getRoleName() == role and (name is None or child.name == name):
+        if child.getRole() == role and (name is None or child.name == name):
             found.append(child)
         found.extend(find_all(child, role, name))
     return found
+
+
+def localized_role_name(accessible):
+    """The role's name in the program's language, as the program gives it on the bus: a newer
+    libatspi (2.56 on Debian 13) answers getLocalizedRoleName() itself, in the reader's language."""
+    reply = accessibility_bus().call_sync(
+        accessible.app.bus_name, accessible.path, "org.a11y.atspi.Accessible", "GetLocalizedRoleName", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+    return reply.unpack()[0]
+
+
+@functools.cache
+def accessibility_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+    return Gio.DBusConnection.new_for_address_sync(
+        address.unpack()[0],
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 class AccessibleXDesktop(XDesktop):
@@ -77,7 +104,7 @@ class AccessibleProgram:
 
     def attach(self):
         self.app = wait_for(lambda: application(self.process), "the program on the accessibility bus")
-        self.frame = wait_for(lambda: find(self.app, "frame", CAPTION), "the accessible frame")
+        self.frame = wait_for(lambda: find(self.app, ROLE_FRAME, CAPTION), "the accessible frame")
 
     def close(self):
         if self.process.poll() is None:

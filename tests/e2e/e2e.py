@@ -11,7 +11,9 @@ import sys
 import unittest
 
 import xdesktop
-from accessible import AccessibleProgram, AccessibleXDesktop, find, find_all, missing, pyatspi, wait_for
+from accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
+                        ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, find_all,
+                        localized_role_name, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE, Scenarios
 from xdesktop import XProgram, frame, run, windows
 
@@ -21,12 +23,13 @@ TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
 # Qt's standard menu of an edit box, as Qt's German translation has it under X11.
 COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
                   "Kopieren\tStrg+C", "Einfügen\tStrg+V", "Löschen", "", "Alles auswählen\tStrg+A"]
-LOCALIZED_ROLES = {"frame": "Rahmen", "label": "Textfeld", "list": "Liste", "push button": "Schaltfläche",
-                   "text": "Text"}
+# The names the program gives its roles, in German as its texts are.
+LOCALIZED_ROLES = {ROLE_FRAME: "Rahmen", ROLE_LABEL: "Textfeld", ROLE_LIST: "Liste",
+                   ROLE_PUSH_BUTTON: "Schaltfläche", ROLE_TEXT: "Text"}
 # Actions by their programmatic names (not shown to anyone) with the descriptions announced.
 BUTTON_ACTIONS = [("Press", "Aktion auslösen"), ("SetFocus", "Setzt den Fokus")]
 # The accessible roles of the controls, by the names the scenarios give them.
-ROLES = {"list": "list", "push button": "button", "text": "count box"}
+ROLES = {ROLE_LIST: "list", ROLE_PUSH_BUTTON: "button", ROLE_TEXT: "count box"}
 
 
 class Program(XProgram, AccessibleProgram):
@@ -47,10 +50,10 @@ class Program(XProgram, AccessibleProgram):
 
     # What the window shows.
     def counter(self):
-        return find_all(self.frame, "label")[0].name
+        return find_all(self.frame, ROLE_LABEL)[0].name
 
     def count_box(self):
-        return find(self.frame, "text")
+        return find(self.frame, ROLE_TEXT)
 
     def count_text(self):
         return self.count_box().queryText().getText(0, -1)
@@ -62,10 +65,10 @@ class Program(XProgram, AccessibleProgram):
         return self.count_box().name
 
     def button_text(self):
-        return find(self.frame, "push button").name
+        return find(self.frame, ROLE_PUSH_BUTTON).name
 
     def lines(self):
-        return [item.name for item in find(self.frame, "list")]
+        return [item.name for item in find(self.frame, ROLE_LIST)]
 
     def focused(self):
         for role, control in ROLES.items():
@@ -75,9 +78,9 @@ class Program(XProgram, AccessibleProgram):
         return None
 
     def reports(self):
-        return [{"caption": alert.name, "text": find(alert, "text").queryText().getText(0, -1),
-                 "buttons": [button.name for button in find_all(alert, "push button")]}
-                for alert in find_all(self.app, "alert")]
+        return [{"caption": alert.name, "text": find(alert, ROLE_TEXT).queryText().getText(0, -1),
+                 "buttons": [button.name for button in find_all(alert, ROLE_PUSH_BUTTON)]}
+                for alert in find_all(self.app, ROLE_ALERT)]
 
     def wait_until_active(self):
         wait_for(lambda: run("xdotool", "getactivewindow").strip(), "the draw window to be active",
@@ -139,8 +142,8 @@ class FocusWatch:
         def found():
             while self.context.pending():
                 self.context.iteration(False)
-            return next((node for node in self.focused if node.getRoleName() == role), None)
-        return wait_for(found, "the focus on a " + role)
+            return next((node for node in self.focused if node.getRole() == role), None)
+        return wait_for(found, "the focus on a %s" % role)
 
 
 class EndToEnd(Scenarios, unittest.TestCase):
@@ -169,17 +172,18 @@ class EndToEnd(Scenarios, unittest.TestCase):
             run("xdotool", "mousemove", "--window", p.window, "216", "26", "click", "3")
             wait_for(p.popups, "the count box's menu")
             p.key("Down")
-            item = watch.wait_for_role("menu item")
-        self.assertEqual(item.parent.getRoleName(), "popup menu")
+            item = watch.wait_for_role(ROLE_MENU_ITEM)
+        self.assertEqual(item.parent.getRole(), ROLE_POPUP_MENU)
         self.assertEqual([entry.name for entry in item.parent], COUNT_BOX_MENU)
         p.screenshot("count-box-menu.png", root=True)
         p.key("Escape")
         self.wait_for_focus("count box", "the focus back in the count box")
         # What a screen reader announces: the role names and the button's actions.
-        roles = {role: find(p.frame, role).getLocalizedRoleName() for role in ("label", "list", "push button", "text")}
-        roles["frame"] = p.frame.getLocalizedRoleName()
+        controls = {role: find(p.frame, role) for role in (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT)}
+        controls[ROLE_FRAME] = p.frame
+        roles = {role: localized_role_name(node) for role, node in controls.items()}
         self.assertEqual(roles, LOCALIZED_ROLES)
-        action = find(p.frame, "push button").queryAction()
+        action = find(p.frame, ROLE_PUSH_BUTTON).queryAction()
         actions = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         self.assertEqual(actions, BUTTON_ACTIONS)
 

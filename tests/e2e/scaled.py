@@ -10,13 +10,14 @@ import subprocess
 import sys
 import unittest
 
-from accessible import AccessibleProgram, AccessibleXDesktop, find, missing, pyatspi, wait_for
+from accessible import (ROLE_ALERT, ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram,
+                        AccessibleXDesktop, find, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE
 from xdesktop import NotYet, frame, run_suite, windows
 
 PROGRAM = ""
 SCREEN = (0, 0, 1280, 800)
-CONTROLS = ["label", "text", "list", "push button"]
+CONTROLS = [ROLE_LABEL, ROLE_TEXT, ROLE_LIST, ROLE_PUSH_BUTTON]
 
 
 def on_screen(rectangle):
@@ -48,7 +49,7 @@ class Program(AccessibleProgram):
         boxes = {role: find(self.frame, role).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                  for role in CONTROLS}
         for role, box in boxes.items():
-            places[role] = (box.x - boxes["text"].x, box.y - boxes["text"].y, box.width, box.height)
+            places[role] = (box.x - boxes[ROLE_TEXT].x, box.y - boxes[ROLE_TEXT].y, box.width, box.height)
         return places
 
 
@@ -86,10 +87,10 @@ class Scaled(unittest.TestCase):
 
     def test_report_fits(self):
         p = self.program
-        find(p.frame, "text").queryEditableText().setTextContents("x")
-        find(p.frame, "push button").queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
-        self.assertEqual(find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
+        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
+        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
         report = wait_for(lambda: windows(p.process, TITLE), "the report's window")[0]
         rectangle = wait_for(lambda: frame(report)[2] > 0 and frame(report), "the framed report")
         self.assertTrue(on_screen(rectangle), rectangle)

@@ -12,20 +12,24 @@ import sys
 import tempfile
 import unittest
 
-from accessible import BUS, AccessibleProgram, find, find_all, missing, wait_for
+from accessible import (BUS, ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, missing,
+                        wait_for)
 from scenarios import CAPTION, TITLE
 from xdesktop import XDesktop, run_suite
 
 PROGRAM = ""
 SOCKET = "auslosung-e2e"
+# An object and its number: "xdg_toplevel@12", or "xdg_toplevel#12" from libwayland 1.23 on.
+TOPLEVEL = r"xdg_toplevel[@#](\d+)"
+SURFACE = r"xdg_surface[@#](\d+)"
 # A toplevel's role, then its parent: "xdg_toplevel@12.set_parent(xdg_toplevel@9)".
-SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
-SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
+SET_PARENT = re.compile(TOPLEVEL + r"\.set_parent\((?:" + TOPLEVEL + r"|nil)\)")
+SET_TITLE = re.compile(TOPLEVEL + r"\.set_title\(\"(.*)\"\)")
 # A surface's toplevel, the toplevel's fixed size, and the surface's window geometry, which
 # takes in any decoration Qt draws around the content.
-GET_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
-SET_MIN_SIZE = re.compile(r"xdg_toplevel@(\d+)\.set_min_size\((\d+), (\d+)\)")
-SET_WINDOW_GEOMETRY = re.compile(r"xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
+GET_TOPLEVEL = re.compile(SURFACE + r"\.get_toplevel\(new id " + TOPLEVEL + r"\)")
+SET_MIN_SIZE = re.compile(TOPLEVEL + r"\.set_min_size\((\d+), (\d+)\)")
+SET_WINDOW_GEOMETRY = re.compile(SURFACE + r"\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)")
 
 
 class Compositor(XDesktop):
@@ -89,32 +93,32 @@ class Wayland(unittest.TestCase):
 
     def test_window_opens(self):
         p = self.program
-        self.assertEqual(find(p.frame, "push button").name, "Zufallszahl erstellen")
+        self.assertEqual(find(p.frame, ROLE_PUSH_BUTTON).name, "Zufallszahl erstellen")
         self.assertEqual(wait_for(lambda: p.toplevels().get(CAPTION, "") is None and p.toplevels(),
                                   "the draw window's toplevel"), {CAPTION: None})
 
     def test_bad_count_report_is_attached_to_the_window(self):
         p = self.program
-        find(p.frame, "text").queryEditableText().setTextContents("x")
-        find(p.frame, "push button").queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
+        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
+        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
         self.assertEqual(alert.name, TITLE)
-        self.assertEqual(find(alert, "text").name, "'x' ist kein gültiger Integerwert.")
+        self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
         self.assertEqual(wait_for(lambda: TITLE in p.toplevels() and p.toplevels(), "the report's toplevel"),
                          {CAPTION: None, TITLE: CAPTION})
 
     def test_report_offers_only_closing(self):
         p = self.program
-        find(p.frame, "text").queryEditableText().setTextContents("x")
-        find(p.frame, "push button").queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, "alert"), "the failure report")
-        buttons = find_all(alert, "push button")
+        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
+        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        buttons = find_all(alert, ROLE_PUSH_BUTTON)
         self.assertEqual(sorted(button.name for button in buttons), ["OK", "Schließen"])
         self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split('set_title("%s")' % TITLE)[-1])
                                   and [p.decorated(TITLE)], "the report's window geometry")[0])
         next(button for button in buttons if button.name == "Schließen").queryAction().doAction(0)
-        wait_for(lambda: find(p.app, "alert") is None, "the report to close")
-        self.assertEqual(find(p.frame, "text").queryText().getText(0, -1), "x")
+        wait_for(lambda: find(p.app, ROLE_ALERT) is None, "the report to close")
+        self.assertEqual(find(p.frame, ROLE_TEXT).queryText().getText(0, -1), "x")
 
 
 def main():

@@ -359,6 +359,9 @@ int putOnClipboard(const wchar_t* file)
 
 int wmain(int argc, wchar_t** argv)
 {
+    // Places in the screen's own pixels, as the program (which is DPI-aware) has them: otherwise
+    // Windows, and Wine 10, show this process a screen scaled down to 96 dpi.
+    SetProcessDPIAware();
     if (argc == 4 && std::wstring(argv[1]) == L"--start")
         return start(_wtoi(argv[2]), argv[3]);
     if (argc == 3 && std::wstring(argv[1]) == L"--clipboard")
