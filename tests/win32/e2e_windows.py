@@ -45,9 +45,8 @@ class Desktop(XDesktop):
     def start(self):
         super().start()
         # A prefix made with the display at hand; each test gets a copy of its own.
-        environment = self.wine_environment(self.template)
-        run("wineboot", "-i", env=environment)
-        run("wineserver", "-w", env=environment)
+        run(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-prefix.sh"),
+            env=self.wine_environment(self.template))
 
     def wine_environment(self, prefix, **overrides):
         return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))
