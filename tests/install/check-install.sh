@@ -26,7 +26,7 @@ grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
 # The installed program starts, shows its window and is still running then.
 deadline=$(awk -v scale="${AUSLOSUNG_TEST_TIME_SCALE:-1}" 'BEGIN { print int(60 * scale) }')
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+"$(dirname "$0")/../with-xvfb.sh" bash -c '
     QT_QPA_PLATFORM=xcb "$1" &
     program=$!
     timeout "$2" xdotool search --sync --onlyvisible --name "^Auslosung Gewinnspiel\$" >/dev/null \
