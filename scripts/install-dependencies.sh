@@ -46,6 +46,7 @@ esac
 
 missing=()
 for package in "${packages[@]}"; do
+    [[ " ${missing[*]} " != *" $package "* ]] || continue
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
