@@ -4,6 +4,7 @@
 # Usage: check-install.sh BUILD_DIR [--hardened]   (--hardened: built with Debian's hardening
 # flags, which sanitizer builds leave out)
 set -euo pipefail
+. "$(dirname "$0")/../utf8-locale.sh"
 build=$(cd "$1" && pwd)
 hardened=${2:-}
 stage=$(mktemp -d)
