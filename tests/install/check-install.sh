@@ -8,7 +8,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 hardened=${2:-}
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+# Lintian cannot read a path with an umlaut, which the build's may hold: it checks a copy of the
+# package, and keeps its own files, in a folder of the system's, which goes with the stage.
+lint=$(mktemp -d -p /tmp)
+trap 'rm -rf "$stage" "$lint"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root="$stage/usr"
@@ -49,7 +52,9 @@ echo "Recommends: $recommends"
 grep -qw qt6-wayland <<<"$recommends" || { echo "the package does not recommend qt6-wayland"; exit 1; }
 # No error and no warning from lintian, nor, where hardened, its informational hardening
 # tags; its whole output for the log.
-report=$(lintian --display-info --fail-on error,warning --tag-display-limit 0 "$package" 2>&1) \
+cp "$package" "$lint/"
+report=$(TMPDIR=$lint lintian --display-info --fail-on error,warning --tag-display-limit 0 \
+    "$lint/$(basename "$package")" 2>&1) \
     || { echo "$report"; echo "lintian finds errors or warnings in the package"; exit 1; }
 echo "$report"
 if [ "$hardened" = --hardened ] && grep -q ' hardening-' <<<"$report"; then
