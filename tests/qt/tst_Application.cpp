@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 class ApplicationTest : public QObject {
@@ -288,9 +289,13 @@ QString startfehlerErrors(const QStringList& environment)
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
         variables.remove(QLatin1String(name));
-    // As every desktop session has one; without it Wayland's library complains first.
-    const QTemporaryDir runtime;
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // As every desktop session has one; without it Wayland's library complains first. The
+    // session's own, where there is one: a socket's path in it must stay below 108 bytes.
+    std::optional<QTemporaryDir> runtime;
+    if (!variables.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        runtime.emplace();
+        variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    }
     for (const QString& setting : environment)
         variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     QProcess program;
