@@ -48,13 +48,29 @@ esac
 
 missing=()
 for package in "${packages[@]}"; do
+    [[ " ${missing[*]} " != *" $package "* ]] || continue
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
 done
 
+missing_locales=()
+for locale in "${locales[@]}"; do
+    locale -a | grep -qix "$locale.utf8" || missing_locales+=("$locale")
+done
+
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ] && [ $((${#missing[@]} + ${#missing_locales[@]})) -gt 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        wanted=()
+        [ ${#missing[@]} -eq 0 ] || wanted+=("the packages ${missing[*]}")
+        [ ${#missing_locales[@]} -eq 0 ] || wanted+=("the locales ${missing_locales[*]/%/.UTF-8}")
+        echo "Neither root nor sudo: run '$0 $purpose' as root, or install as root" \
+            "$(IFS=';'; echo "${wanted[*]}" | sed 's/;/ and /')." >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -65,9 +81,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-for locale in "${locales[@]}"; do
-    if ! locale -a | grep -qix "$locale.utf8"; then
-        echo "Generating the locale $locale.UTF-8"
-        "${as_root[@]}" localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8"
-    fi
+for locale in "${missing_locales[@]}"; do
+    echo "Generating the locale $locale.UTF-8"
+    "${as_root[@]}" localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8"
 done

@@ -12,8 +12,6 @@ status=0
 passed=0
 failed=0
 timings=()
-summary=$(mktemp)
-trap 'rm -f "$summary"' EXIT
 
 # Runs one step and notes its wall time for the closing lines.
 timed() {
@@ -26,6 +24,7 @@ timed() {
 # As many tests at once as the machine has cores; a test that hangs is ended by its timeout
 # (300 s unless it sets a longer one), and ctest names it as timed out.
 run_ctest() {
+    local summary=$1/ctest-summary.txt
     ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 300 | tee "$summary" || status=1
     local counts
     counts=$(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$summary")

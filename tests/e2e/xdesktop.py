@@ -76,8 +76,9 @@ class XDesktop:
 
     def start(self, *before_window_manager):
         read, write = os.pipe()
+        # Clients reach it by its abstract socket only: a socket file would need /tmp/.X11-unix.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten",
-                                 "tcp", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
+                                 "tcp", "-nolisten", "unix", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write)

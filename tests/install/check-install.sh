@@ -4,10 +4,14 @@
 # Usage: check-install.sh BUILD_DIR [--hardened]   (--hardened: built with Debian's hardening
 # flags, which sanitizer builds leave out)
 set -euo pipefail
+. "$(dirname "$0")/../utf8-locale.sh"
 build=$(cd "$1" && pwd)
 hardened=${2:-}
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+# Lintian cannot read a path with an umlaut, which the build's may hold: it checks a copy of the
+# package, and keeps its own files, in a folder of the system's, which goes with the stage.
+lint=$(mktemp -d -p /tmp)
+trap 'rm -rf "$stage" "$lint"' EXIT
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root="$stage/usr"
@@ -26,7 +30,7 @@ grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
 # The installed program starts, shows its window and is still running then.
 deadline=$(awk -v scale="${AUSLOSUNG_TEST_TIME_SCALE:-1}" 'BEGIN { print int(60 * scale) }')
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+"$(dirname "$0")/../with-xvfb.sh" bash -c '
     QT_QPA_PLATFORM=xcb "$1" &
     program=$!
     timeout "$2" xdotool search --sync --onlyvisible --name "^Auslosung Gewinnspiel\$" >/dev/null \
@@ -48,7 +52,9 @@ echo "Recommends: $recommends"
 grep -qw qt6-wayland <<<"$recommends" || { echo "the package does not recommend qt6-wayland"; exit 1; }
 # No error and no warning from lintian, nor, where hardened, its informational hardening
 # tags; its whole output for the log.
-report=$(lintian --display-info --fail-on error,warning --tag-display-limit 0 "$package" 2>&1) \
+cp "$package" "$lint/"
+report=$(TMPDIR=$lint lintian --display-info --fail-on error,warning --tag-display-limit 0 \
+    "$lint/$(basename "$package")" 2>&1) \
     || { echo "$report"; echo "lintian finds errors or warnings in the package"; exit 1; }
 echo "$report"
 if [ "$hardened" = --hardened ] && grep -q ' hardening-' <<<"$report"; then

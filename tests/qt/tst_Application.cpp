@@ -11,10 +11,10 @@
 
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 class ApplicationTest : public QObject {
@@ -34,8 +34,10 @@ private slots:
     void initializeRunsTheInstalledHook();
     void failedCreationLeavesNoForm();
     void startupFailureEndsWithMessageAndExitCode();
-    void startWithoutDisplay_data();
-    void startWithoutDisplay();
+    void failedStartSaysWhy_data();
+    void failedStartSaysWhy();
+    void startedPassesOnQtsMessages_data();
+    void startedPassesOnQtsMessages();
     void closingMidSeriesEndsTheEventLoop();
 };
 
@@ -247,60 +249,104 @@ void ApplicationTest::startupFailureEndsWithMessageAndExitCode()
     QVERIFY2(errors.endsWith(u'\n' + message) || errors == message, qPrintable(errors));
 }
 
-void ApplicationTest::startWithoutDisplay_data()
+void ApplicationTest::failedStartSaysWhy_data()
 {
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QRegularExpression>("errors");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("named");
 
-    const auto exactly = [](const QString& errors) {
-        return QRegularExpression(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(errors)));
-    };
     QTest::newRow("none") << QStringList()
-                          << exactly("Startfehler: Keine Anzeige: weder DISPLAY noch "
-                                     "WAYLAND_DISPLAY ist gesetzt.\n");
+                          << "Startfehler: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist "
+                             "gesetzt."
+                          << QStringList { "xcb" };
     QTest::newRow("X display out of reach")
         << QStringList { "DISPLAY=:1234" }
-        << exactly("Startfehler: Die Anzeige ist nicht erreichbar: DISPLAY=:1234.\n");
+        << "Startfehler: Die Anzeige ist nicht erreichbar: DISPLAY=:1234." << QStringList { ":1234" };
     QTest::newRow("Wayland display out of reach")
         << QStringList { "WAYLAND_DISPLAY=auslosung-nirgends", "XDG_SESSION_TYPE=wayland" }
-        << exactly("Startfehler: Die Anzeige ist nicht erreichbar: "
-                   "WAYLAND_DISPLAY=auslosung-nirgends.\n");
+        << "Startfehler: Die Anzeige ist nicht erreichbar: WAYLAND_DISPLAY=auslosung-nirgends."
+        << QStringList { "wayland" };
     QTest::newRow("platform that does not exist")
         << QStringList { "QT_QPA_PLATFORM=nirgends" }
-        << exactly("Startfehler: Die Qt-Plattform 'nirgends' lässt sich nicht starten.\n");
-    QTest::newRow("offscreen, as chosen")
-        << QStringList { "QT_QPA_PLATFORM=offscreen" }
-        << exactly("Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n");
-    // Qt's own start-up messages still reach stderr when the start succeeds.
-    QTest::newRow("offscreen, with Qt's warning")
-        << QStringList { "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" }
-        << QRegularExpression(QRegularExpression::anchoredPattern(
-               "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^\n]+'\n"
-               "Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n"));
+        << "Startfehler: Die Qt-Plattform 'nirgends' lässt sich nicht starten."
+        << QStringList { "nirgends" };
+    QTest::newRow("X platform, display out of reach")
+        << QStringList { "QT_QPA_PLATFORM=xcb", "DISPLAY=:55" }
+        << "Startfehler: Die Qt-Plattform 'xcb' lässt sich nicht starten." << QStringList { ":55" };
+    QTest::newRow("screen file that does not exist")
+        << QStringList { "QT_QPA_PLATFORM=offscreen:configfile=/nirgends/Meine Projekte/Auslösung/"
+                         "fehlt.json" }
+        << "Startfehler: Die Qt-Plattform 'offscreen:configfile=/nirgends/Meine "
+           "Projekte/Auslösung/fehlt.json' lässt sich nicht starten."
+        << QStringList { "fehlt.json" };
 }
 
-// Only the program's own line, not Qt's plugin messages, and no abort.
-void ApplicationTest::startWithoutDisplay()
+namespace {
+// Startfehler's stderr and exit code, started with none of the display settings of this
+// process, but with those given.
+QString startfehlerErrors(const QStringList& environment)
 {
-    QFETCH(QStringList, environment);
-    QFETCH(QRegularExpression, errors);
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
         variables.remove(QLatin1String(name));
-    // As every desktop session has one; without it Wayland's library complains first.
-    const QTemporaryDir runtime;
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // As every desktop session has one; without it Wayland's library complains first. The
+    // session's own, where there is one: a socket's path in it must stay below 108 bytes.
+    std::optional<QTemporaryDir> runtime;
+    if (!variables.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        runtime.emplace();
+        variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    }
     for (const QString& setting : environment)
         variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     QProcess program;
     program.setProcessEnvironment(variables);
     program.start(QStringLiteral(STARTFEHLER_PATH), QStringList());
-    QVERIFY(program.waitForFinished(TestDeadlineMs()));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QString shown = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(errors.match(shown).hasMatch(), qPrintable(shown));
+    if (!program.waitForFinished(TestDeadlineMs()) || program.exitStatus() != QProcess::NormalExit
+        || program.exitCode() != 1)
+        return QStringLiteral("(no normal exit with code 1)");
+    return QString::fromUtf8(program.readAllStandardError());
+}
+} // namespace
+
+// The program's own line first, then Qt's reason in Qt's words, which name what failed.
+void ApplicationTest::failedStartSaysWhy()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, line);
+    QFETCH(QStringList, named);
+
+    const QString shown = startfehlerErrors(environment);
+
+    QCOMPARE(shown.section(u'\n', 0, 0), line);
+    const QString reason = shown.section(u'\n', 1);
+    for (const QString& name : named)
+        QVERIFY2(reason.contains(name), qPrintable(shown));
+}
+
+void ApplicationTest::startedPassesOnQtsMessages_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("before");
+
+    QTest::newRow("offscreen, as chosen") << QStringList { "QT_QPA_PLATFORM=offscreen" } << "";
+    // Qt names the platform plugin it loads, while it starts.
+    QTest::newRow("offscreen, with Qt's messages")
+        << QStringList { "QT_QPA_PLATFORM=offscreen", "QT_DEBUG_PLUGINS=1" } << "libqoffscreen.so";
+}
+
+// A start that succeeds goes on to the failure of the form; what Qt said while starting comes
+// before it.
+void ApplicationTest::startedPassesOnQtsMessages()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, before);
+
+    const QString shown = startfehlerErrors(environment);
+
+    const qsizetype at = shown.indexOf(
+        QStringLiteral("Startfehler: Form1: Eigenschaft 'Color' fehlt in der Fensterdefinition.\n"));
+    QVERIFY2(at == 0 || (at > 0 && shown.at(at - 1) == u'\n'), qPrintable(shown));
+    QVERIFY2(shown.left(at).contains(before), qPrintable(shown));
 }
 
 // Last, as it makes this process's main form.

@@ -6,6 +6,7 @@ of ours run in the same Wine prefix.
 Usage: e2e_windows.py PROGRAM PROBE ARTEFACT_DIR   (E2E_TESTS="Class.test ..." runs only those)
 """
 import json
+import locale
 import os
 import re
 import shutil
@@ -21,6 +22,9 @@ from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_
 PROGRAM = PROBE = ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "wine", "wineboot", "wineserver"]
 WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# Wine reads the program's path in the locale's character set, which for an umlaut must be UTF-8.
+if locale.nl_langinfo(locale.CODESET) != "UTF-8":
+    WINE["LC_ALL"] = "C.UTF-8"
 # The window classes of the controls, by the names the scenarios give them.
 CONTROLS = {"listbox": "list", "button": "button", "edit": "count box"}
 DESKTOP = None
@@ -45,9 +49,8 @@ class Desktop(XDesktop):
     def start(self):
         super().start()
         # A prefix made with the display at hand; each test gets a copy of its own.
-        environment = self.wine_environment(self.template)
-        run("wineboot", "-i", env=environment)
-        run("wineserver", "-w", env=environment)
+        run(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-prefix.sh"),
+            env=self.wine_environment(self.template))
 
     def wine_environment(self, prefix, **overrides):
         return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))

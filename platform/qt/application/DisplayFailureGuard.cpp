@@ -39,15 +39,28 @@ QString whatIsMissing()
     return QStringLiteral("Die Anzeige ist nicht erreichbar: ") + named.join(QStringLiteral(", "));
 }
 
+// As Qt's own handler writes it. Qt is inside a handler here and would not run another.
+void writeAsQtDoes(QtMsgType type, const char* category, const QString& text)
+{
+    const QString line
+        = qFormatLogMessage(type, QMessageLogContext(nullptr, 0, nullptr, category), text) + u'\n';
+    std::fputs(line.toUtf8().constData(), stderr);
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const char* category = context.category ? context.category : "";
     if (type != QtFatalMsg) {
-        held->append({ type, context.category ? context.category : "", text });
+        held->append({ type, category, text });
         return;
     }
     const QString line = programTitle + QStringLiteral(": ")
         + ToQString(ReportedMessage(FromQString(whatIsMissing()))) + u'\n';
     std::fputs(line.toUtf8().constData(), stderr);
+    // Then Qt's reason, in its words: what it said on the way, and why it gave up.
+    for (const HeldMessage& message : *held)
+        writeAsQtDoes(message.type, message.category.c_str(), message.text);
+    writeAsQtDoes(type, category, text);
     // Qt would abort on return; nothing of the half-made application is worth tearing down.
     std::_Exit(1);
 }

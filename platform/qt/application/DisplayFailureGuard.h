@@ -1,8 +1,8 @@
 #pragma once
 
-// While it stands, Qt's abort for want of a window system becomes one German line on stderr
-// naming what is missing, and exit code 1. Qt's other messages meanwhile are held back, and
-// passed on once released: the only line a failed start prints is ours.
+// While it stands, Qt's abort for want of a window system becomes a German line on stderr
+// naming what is missing, followed by Qt's own reason, and exit code 1. Qt's other messages
+// meanwhile are held back, and passed on once released.
 class DisplayFailureGuard {
 public:
     explicit DisplayFailureGuard(const char* programPath);
