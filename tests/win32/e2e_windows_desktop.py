@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """End-to-end tests of the Windows program as it meets the user's system: a DLL planted beside
-the exe, and the failure report at the screen resolutions Windows users have. The exe runs
-under Wine in an Xvfb display of this suite's own with openbox, read back by Probe.exe.
+the exe, the failure report at the screen resolutions Windows users have, and every text in the
+colours of a high-contrast scheme, the report's beside the system's own message box
+(ReferenceBox.exe). The exe runs under Wine in an Xvfb display of this suite's own with openbox,
+read back by Probe.exe and from the screen.
 
 Usage: e2e_windows_desktop.py PROGRAM PROBE PLANTED_DLL REFERENCE_BOX ARTEFACT_DIR
        (E2E_TESTS="Class.test ..." runs only those)
