@@ -34,7 +34,7 @@ test)
         libbenchmark-dev
         clang libclang-rt-dev
         locales
-        tesseract-ocr tesseract-ocr-deu icoutils
+        tesseract-ocr tesseract-ocr-deu icoutils qt6ct
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)

@@ -6,8 +6,10 @@ Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run
                                       E2E_TESTS="Class.test ..." runs only those)
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import xdesktop
@@ -15,11 +17,11 @@ from accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU
                         ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, find_all,
                         localized_role_name, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE, Scenarios
-from xdesktop import XProgram, frame, run, windows
+from xdesktop import XProgram, colours_on_screen, contrast, frame, read_from_screen, run, windows
 
 PROGRAM = ""
 ARTEFACTS = ""
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "tesseract"]
 # Qt's standard menu of an edit box, as Qt's German translation has it under X11.
 COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
                   "Kopieren\tStrg+C", "Einfügen\tStrg+V", "Löschen", "", "Alles auswählen\tStrg+A"]
@@ -30,6 +32,9 @@ LOCALIZED_ROLES = {ROLE_FRAME: "Rahmen", ROLE_LABEL: "Textfeld", ROLE_LIST: "Lis
 BUTTON_ACTIONS = [("Press", "Aktion auslösen"), ("SetFocus", "Setzt den Fokus")]
 # The accessible roles of the controls, by the names the scenarios give them.
 ROLES = {ROLE_LIST: "list", ROLE_PUSH_BUTTON: "button", ROLE_TEXT: "count box"}
+# A dark colour scheme of the desktop, as qt6ct, Qt's platform theme outside a desktop of Qt's
+# own, gives it; its first colours are the palette's window text and button.
+DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
 
 
 class Program(XProgram, AccessibleProgram):
@@ -186,6 +191,66 @@ class EndToEnd(Scenarios, unittest.TestCase):
         action = find(p.frame, ROLE_PUSH_BUTTON).queryAction()
         actions = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
         self.assertEqual(actions, BUTTON_ACTIONS)
+
+
+def on_screen(accessible):
+    """Where an accessible shows on the screen, as left, top, right, bottom."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return [box.x, box.y, box.x + box.width, box.y + box.height]
+
+
+def artefact(name):
+    return os.path.join(ARTEFACTS, name)
+
+
+class DarkScheme(unittest.TestCase):
+    """Under a dark colour scheme of the desktop every text reads, the failure report's too."""
+
+    def setUp(self):
+        self.settings = tempfile.mkdtemp(prefix="settings-", dir=ARTEFACTS)
+        os.makedirs(os.path.join(self.settings, "qt6ct"))
+        with open(os.path.join(self.settings, "qt6ct", "qt6ct.conf"), "w") as conf:
+            conf.write("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\n" % DARK_SCHEME)
+        self.program = Program(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=self.settings)
+
+    def tearDown(self):
+        self.program.close()
+        shutil.rmtree(self.settings)
+
+    def test_every_text_reads(self):
+        p = self.program
+        self.enter_count_and_draw("abc", "the typed count")
+        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        message = wait_for(lambda: find(alert, ROLE_TEXT), "the report's message")
+        self.assertIn("ist kein gültiger Integerwert.",
+                      read_from_screen(on_screen(message), artefact("dark-report.png")))
+        self.assertGreaterEqual(contrast(colours_on_screen(on_screen(message), artefact("dark-report-colours.png"))),
+                                4.5, "the contrast of the report's text")
+        p.key("Return")
+        wait_for(p.reports, "the report to close", lambda reports: reports == [])
+        self.enter_count_and_draw("25", "the corrected count")
+        wait_for(p.lines, "the first draw")
+        with open(DARK_SCHEME) as scheme:
+            button = scheme.read().split("=", 1)[1].split(",")[1].strip()
+        self.assertEqual(colours_on_screen(on_screen(p.frame), artefact("dark-window.png"))[0],
+                         "#" + button[3:].upper(), "the scheme's button colour behind the controls")
+        texts = [(label, [label.name]) for label in find_all(p.frame, ROLE_LABEL)] + [
+            (p.count_box(), [p.count_text()]), (find(p.frame, ROLE_PUSH_BUTTON), [p.button_text()]),
+            (find(p.frame, ROLE_LIST), p.lines())]
+        for index, (control, expected) in enumerate(texts):
+            read = read_from_screen(on_screen(control), artefact("dark-%d.png" % index))
+            for text in expected:
+                self.assertIn(text, read, "%s on the screen" % control.getRoleName())
+            # As WCAG asks of text, but of a disabled control's.
+            if control.getState().contains(pyatspi.STATE_ENABLED):
+                colours = colours_on_screen(on_screen(control), artefact("dark-%d-colours.png" % index))
+                self.assertGreaterEqual(contrast(colours), 4.5, "the contrast of a " + control.getRoleName())
+
+    def enter_count_and_draw(self, count, what):
+        self.program.click_count_box()
+        self.program.replace_count(count)
+        wait_for(self.program.count_text, what, lambda text: text == count)
+        self.program.click_button()
 
 
 def main():

@@ -50,6 +50,44 @@ def wait_for(read, what, until=bool, passing=()):
         time.sleep(0.05)
 
 
+def screen_image(rect, path, *processing):
+    """That rectangle of the screen (left, top, right, bottom), processed as given, kept as an image."""
+    left, top, right, bottom = rect
+    run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+        "+repage", *processing, path)
+    return path
+
+
+def read_from_screen(rect, path):
+    """The words OCR reads in that rectangle of the screen, enlarged twice, one blank apart."""
+    image = screen_image(rect, path, "-resize", "200%")
+    return " ".join(run("tesseract", image, "-", "-l", "deu", "--psm", "6").split())
+
+
+def colours_on_screen(rect, path):
+    """The colours shown in that rectangle of the screen as #RRGGBB, the most frequent first."""
+    histogram = run("convert", screen_image(rect, path), "-format", "%c", "histogram:info:-")
+    counted = re.findall(r"^\s*(\d+):.*?(#[0-9A-F]{6})", histogram, re.MULTILINE)
+    return [colour for _, colour in sorted(counted, key=lambda entry: -int(entry[0]))]
+
+
+def luminance(colour):
+    """The relative luminance of a colour #RRGGBB, as WCAG defines it."""
+    def linear(value):
+        value /= 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(colours):
+    """WCAG's contrast ratio of the colour that stands out most from the most frequent one, the
+    background; 4.5 is its least for text."""
+    background = luminance(colours[0])
+    return max((max(background, luminance(colour)) + 0.05) / (min(background, luminance(colour)) + 0.05)
+               for colour in colours)
+
+
 def windows(process, name=None):
     """The process's visible X windows of that name, or of any name."""
     pattern = ["--name", "^" + re.escape(name) + "$"] if name else []

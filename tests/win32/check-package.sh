@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Windows ZIP and checks it: Auslosung.exe, the licence and the readme, a 32-bit GUI
-# exe that imports nothing but the system's own DLLs, with the manifest and version Windows reads
-# and the icon in the large and the small size.
+# Builds the Windows ZIP and checks it: Auslosung.exe, the licence and the readme as texts for
+# Notepad, a 32-bit GUI exe marked terminal-server aware that imports nothing but the system's own
+# DLLs, with the manifest and version Windows reads and the icon in the large and the small size.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -11,14 +11,24 @@ trap 'rm -rf "$stage"' EXIT
 (cd "$build" && cpack -G ZIP -B "$stage" >/dev/null)
 package=$(ls "$stage"/Auslosung-*-win32.zip)
 contents=$(unzip -Z1 "$package")
-for file in Auslosung.exe LICENSE LIESMICH.txt; do
+for file in Auslosung.exe LICENSE.txt LIESMICH.txt; do
     grep -qx "Auslosung-[0-9.]*-win32/$file" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 unzip -q "$package" -d "$stage/unpacked"
+# The texts as every Notepad reads them: the sources' text, UTF-8 with a byte-order mark, every
+# line ended by CR LF.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+for text in LICENSE.txt=LICENSE LIESMICH.txt=resources/LIESMICH.txt; do
+    file=$(ls "$stage"/unpacked/*/"${text%%=*}")
+    [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "$file has no byte-order mark"; exit 1; }
+    [ "$(grep -c $'\r$' "$file")" = "$(wc -l <"$file")" ] || { echo "$file has lines not ended by CR LF"; exit 1; }
+    tail -c +4 "$file" | tr -d '\r' | cmp -s - "$source/${text#*=}" || { echo "$file is not ${text#*=}"; exit 1; }
+done
 exe=$(ls "$stage"/unpacked/*/Auslosung.exe)
 headers=$(i686-w64-mingw32-objdump -p "$exe")
 grep -q "^Magic.*010b" <<<"$headers" || { echo "not a 32-bit exe"; exit 1; }
 grep -q "^Subsystem.*Windows GUI" <<<"$headers" || { echo "not a GUI exe"; exit 1; }
+grep -qx $'\t*TERMINAL_SERVICE_AWARE' <<<"$headers" || { echo "not marked terminal-server aware"; exit 1; }
 imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
 echo "imports: $imports"
 [ "$imports" = "comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll " ] || { echo "unexpected imports"; exit 1; }
@@ -30,7 +40,7 @@ for setting in '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSe
 done
 version=$(wrestool -x --raw --type=16 "$exe" | strings -el | tr '\n' '|')
 project_version=$(basename "$package" | sed 's/^Auslosung-\(.*\)-win32\.zip$/\1/')
-copyright=$(grep -m1 '^Copyright' "$(dirname "$0")/../../LICENSE")
+copyright=$(grep -m1 '^Copyright' "$source/LICENSE")
 for entry in "FileDescription|Auslosung" "ProductName|Auslosung" "FileVersion|$project_version" \
     "ProductVersion|$project_version" "OriginalFilename|Auslosung.exe" "LegalCopyright|$copyright"; do
     grep -qF "|$entry|" <<<"|$version" || { echo "not in the version resource: $entry"; exit 1; }

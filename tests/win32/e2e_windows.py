@@ -45,6 +45,7 @@ class Desktop(XDesktop):
         super().__init__()
         self.folder = tempfile.mkdtemp(prefix=prefixes)
         self.template = os.path.join(self.folder, "template")
+        self.templates = {}
 
     def start(self):
         super().start()
@@ -55,16 +56,34 @@ class Desktop(XDesktop):
     def wine_environment(self, prefix, **overrides):
         return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))
 
-    def new_prefix(self, name, dpi=None):
-        """A copy of the template, at the screen resolution given or Wine's own."""
+    def new_prefix(self, name, dpi=None, settings=None):
+        """A copy of the template, at the screen resolution given or Wine's own, with the
+        registry settings given (the text of a .reg file)."""
         prefix = os.path.join(self.folder, name)
-        shutil.copytree(self.template, prefix, symlinks=True)
+        shutil.copytree(self.with_settings(settings), prefix, symlinks=True)
         if dpi is not None:
             environment = self.wine_environment(prefix)
             run("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                 "/d", str(dpi), "/f", env=environment)
             run("wineserver", "-w", env=environment)
         return prefix
+
+    def with_settings(self, settings):
+        """The template, or a copy of it with those registry settings loaded, made once, since
+        loading them takes seconds."""
+        if settings is None:
+            return self.template
+        if settings not in self.templates:
+            prefix = os.path.join(self.folder, "template-%d" % len(self.templates))
+            shutil.copytree(self.template, prefix, symlinks=True)
+            path = os.path.join(prefix, "settings.reg")
+            with open(path, "w", encoding="ascii") as file:
+                file.write(settings)
+            environment = self.wine_environment(prefix)
+            run("wine", "regedit", "/S", windows_path(path), env=environment)
+            run("wineserver", "-w", env=environment)
+            self.templates[settings] = prefix
+        return self.templates[settings]
 
     def stop(self):
         super().stop()
@@ -76,12 +95,14 @@ class Program(XProgram):
 
     TYPING_DELAY = 30
 
-    def __init__(self, name, command=None, activate=True, folder=None, dpi=None, opens_shown=True, **wine):
+    def __init__(self, name, command=None, activate=True, folder=None, dpi=None, settings=None, opens_shown=True,
+                 **wine):
         """Started as `wine PROGRAM` from its folder or a copy's, or by the command given; in a
-        prefix of its own at the dpi given, with the Wine settings given; activated for input
-        unless told; awaited until the draw window shows unless it opens hidden."""
+        prefix of its own at the dpi given, with the registry settings and the Wine settings
+        given; activated for input unless told; awaited until the draw window shows unless it
+        opens hidden."""
         folder = folder or os.path.dirname(PROGRAM)
-        self.prefix = DESKTOP.new_prefix(name, dpi)
+        self.prefix = DESKTOP.new_prefix(name, dpi, settings)
         self.environment = DESKTOP.wine_environment(self.prefix, **wine)
         command = command or ["wine", os.path.join(folder, os.path.basename(PROGRAM))]
         self.process = subprocess.Popen(command, cwd=folder, env=self.environment,

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """End-to-end tests of the Windows program as it meets the user's system: a DLL planted beside
-the exe, and the failure report at the screen resolutions Windows users have. The exe runs
-under Wine in an Xvfb display of this suite's own with openbox, read back by Probe.exe.
+the exe, the failure report at the screen resolutions Windows users have, and every text in the
+colours of a high-contrast scheme, the report's beside the system's own message box
+(ReferenceBox.exe). The exe runs under Wine in an Xvfb display of this suite's own with openbox,
+read back by Probe.exe and from the screen.
 
-Usage: e2e_windows_desktop.py PROGRAM PROBE PLANTED_DLL ARTEFACT_DIR
+Usage: e2e_windows_desktop.py PROGRAM PROBE PLANTED_DLL REFERENCE_BOX ARTEFACT_DIR
        (E2E_TESTS="Class.test ..." runs only those)
 """
 import os
@@ -14,10 +16,10 @@ import tempfile
 import unittest
 
 import e2e_windows
-from e2e_windows import Program
-from xdesktop import equals, run, run_suite, wait_for
+from e2e_windows import CAPTION, TITLE, Program, message_control
+from xdesktop import colours_on_screen, contrast, equals, read_from_screen, run, run_suite, wait_for
 
-PLANTED = ""
+PLANTED = REFERENCE = ""
 TOOLS = e2e_windows.TOOLS + ["convert", "tesseract"]
 MESSAGE = "'abc' ist kein gültiger Integerwert."
 LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
@@ -35,13 +37,18 @@ def report(program):
     return wait_for(lambda: program.shown() and program.state["boxes"], "the failure report")[0]
 
 
-def read_from_screen(rect, name):
-    """What OCR reads in that rectangle of the screen, enlarged twice; the image is kept."""
-    left, top, right, bottom = rect
-    path = os.path.join(e2e_windows.ARTEFACTS, name)
-    run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
-        "+repage", "-resize", "200%", path)
-    return run("tesseract", path, "-", "-l", "deu", "--psm", "6")
+def artefact(name):
+    return os.path.join(e2e_windows.ARTEFACTS, name)
+
+
+def on_screen(window, rect):
+    """A control's rectangle on the screen: the window's client area lies inside equal borders,
+    below its caption."""
+    left, top, right, bottom = window["rect"]
+    width, height = window["client"][2:]
+    border = (right - left - width) // 2
+    x, y = left + border, bottom - border - height
+    return [rect[0] + x, rect[1] + y, rect[2] + x, rect[3] + y]
 
 
 class PlantedDll(unittest.TestCase):
@@ -116,10 +123,84 @@ class Resolutions(unittest.TestCase):
         icon = [c for c in box["controls"] if "stopIcon" in c][0]["rect"]
         self.assertEqual(icon[2] - icon[0], {96: 32, 120: 40, 144: 48}[dpi], "the system's icon size")
         self.assertLessEqual(abs((text[1] + text[3]) - (icon[1] + icon[3])), 1, "one line beside the icon's middle")
-        read = " ".join(read_from_screen(box["rect"], "windows-report-%s.png" % name).split())
+        read = read_from_screen(box["rect"], artefact("windows-report-%s.png" % name))
         # OCR reads the straight quotes in more than one way; the words must all be there.
         self.assertIn("abc", read)
         self.assertIn("ist kein gültiger Integerwert.", read)
+
+
+def colour_scheme(face, text, window, window_text):
+    """Registry settings of a colour scheme, the visual styles off, as Windows' own schemes set them."""
+    colours = dict(ButtonFace=face, Background=face, ButtonText=text, TitleText=text, Window=window,
+                   WindowText=window_text, GrayText="63 242 63", Hilight="26 235 255", HilightText="0 0 0")
+    return "REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Colors]\n" + "".join(
+        '"%s"="%s"\n' % entry for entry in colours.items()) + (
+        "\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]\n"
+        '"ThemeActive"="0"\n')
+
+
+def hex_colour(rgb):
+    return "#%02X%02X%02X" % tuple(int(value) for value in rgb.split())
+
+
+class ColourSchemes(unittest.TestCase):
+    """Every text the program draws reads in the system's colours, the failure report's as in the
+    system's own message box."""
+
+    # Windows' high-contrast black, and one whose buttons' text differs from the windows'.
+    ROWS = [("high_contrast_black", ("0 0 0", "255 255 255", "0 0 0", "255 255 255")),
+            ("button_text_of_its_own", ("0 0 128", "255 255 0", "0 0 0", "255 255 255"))]
+
+    def test_every_text_of_the_window_reads(self):
+        for name, scheme in self.ROWS:
+            with self.subTest(name):
+                program = Program("scheme-window-" + name, settings=colour_scheme(*scheme))
+                try:
+                    enter_count_and_draw(program, "25")
+                    wait_for(program.lines, "the first draw")
+                    window = program.shown()
+                    self.assertEqual(colours_on_screen(on_screen(window, window["client"]),
+                                                       artefact("windows-%s.png" % name))[0],
+                                     hex_colour(scheme[0]), "the scheme's colour behind the controls")
+                    for index, control in enumerate(window["controls"]):
+                        texts = control.get("items", [control["text"]])
+                        # The sunken edge of an edit or a list box, two pixels wide, holds no text.
+                        edge = 2 if control["class"].lower() in ("edit", "listbox") else 0
+                        left, top, right, bottom = on_screen(window, control["rect"])
+                        inside = [left + edge, top + edge, right - edge, bottom - edge]
+                        read = read_from_screen(inside, artefact("windows-%s-%d.png" % (name, index)))
+                        for text in texts:
+                            self.assertIn(text, read, "%s on the screen" % control["class"])
+                        # As WCAG asks of text, but of a disabled control's.
+                        if control["enabled"]:
+                            colours = colours_on_screen(inside, artefact("windows-%s-%d-colours.png" % (name, index)))
+                            self.assertGreaterEqual(contrast(colours), 4.5, "the contrast of a " + control["class"])
+                finally:
+                    program.close()
+
+    def test_report_reads_as_the_system_box(self):
+        for name, scheme in self.ROWS:
+            with self.subTest(name):
+                reference = self.message_look(Program(
+                    "scheme-reference-" + name, ["wine", REFERENCE, CAPTION, TITLE, MESSAGE],
+                    activate=False, settings=colour_scheme(*scheme)), "reference-" + name)
+                self.assertEqual(reference[0], hex_colour(scheme[0]), "the scheme's colour behind the text")
+                program = Program("scheme-report-" + name, settings=colour_scheme(*scheme))
+                self.assertEqual(self.message_look(program, "report-" + name, "abc")[:2], reference[:2],
+                                 "the colours behind and of the text")
+
+    def message_look(self, program, name, count=None):
+        """The colours of the message box's text, the most frequent first, once OCR reads its
+        words; the program's report is asked for by the count given."""
+        try:
+            if count:
+                enter_count_and_draw(program, count)
+            box = report(program)
+            rect = on_screen(box, message_control(box)["rect"])
+            self.assertIn("ist kein gültiger Integerwert.", read_from_screen(rect, artefact("windows-%s.png" % name)))
+            return colours_on_screen(rect, artefact("windows-%s-colours.png" % name))
+        finally:
+            program.close()
 
 
 class CopiedReport(unittest.TestCase):
@@ -163,11 +244,11 @@ class TaskbarButton(unittest.TestCase):
 
 
 def main():
-    global PLANTED
-    if len(sys.argv) != 5:
+    global PLANTED, REFERENCE
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    program, probe, PLANTED, artefacts = sys.argv[1:]
-    PLANTED = os.path.abspath(PLANTED)
+    program, probe, PLANTED, REFERENCE, artefacts = sys.argv[1:]
+    PLANTED, REFERENCE = os.path.abspath(PLANTED), os.path.abspath(REFERENCE)
     desktop = e2e_windows.configure(program, probe, artefacts, "e2e-windows-desktop-")
     run_suite("e2e_windows_desktop", TOOLS, desktop, e2e_windows.ARTEFACTS)
 

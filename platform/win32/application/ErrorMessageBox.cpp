@@ -184,6 +184,8 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
             dialog, asCopiedText(*reinterpret_cast<Report*>(GetWindowLongPtrW(dialog, DWLP_USER))));
         return TRUE;
     case WM_CTLCOLORSTATIC:
+        // The system's colours of a dialog's text, as its own message box draws it.
+        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_COMMAND:
