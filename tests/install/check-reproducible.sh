@@ -9,6 +9,7 @@ build=$(cd "$1" && pwd)
 generator=$2
 shift 2
 source=$(cd "$(dirname "$0")/../.." && pwd)
+. "$source/tests/utf8-locale.sh"
 work="$build/reproduce"
 rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
@@ -19,14 +20,11 @@ mkdir -p "$work"
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
 (cd "$build" && cpack -G "$generator" -B "$work/first") | grep 'SHA-256' || { echo "no SHA-256 sum printed"; exit 1; }
 
-# The sources as they are, without git's data and without build folders.
+# The files git tracks, as the work tree has them: nothing of git's own, of the build folders
+# or of anything else a contributor keeps in the clone.
 copy="$work/Zweite Prüfung/auslosung"
 mkdir -p "$copy"
-builds=()
-while IFS= read -r -d '' cache; do
-    builds+=("--exclude=${cache%/CMakeCache.txt}")
-done < <(cd "$source" && find . -mindepth 2 -maxdepth 3 -name CMakeCache.txt -print0)
-tar -C "$source" --exclude-vcs "${builds[@]}" -cf - . | tar -C "$copy" -xf -
+git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -C "$copy" -xf -
 
 (
     umask 077

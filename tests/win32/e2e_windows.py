@@ -33,6 +33,10 @@ SS_LEFT, SS_ICON, SS_TYPEMASK, SS_NOPREFIX = 0x0, 0x3, 0x1F, 0x80
 ES_READONLY, WS_VSCROLL = 0x800, 0x200000
 
 
+# Removes the folder that Wine's server of a prefix kept in /tmp, once that server has ended.
+SERVER_FOLDERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "remove-server-folder.sh")
+
+
 def windows_path(path):
     """The path as Wine's drive Z: shows the Linux root."""
     return "Z:" + path.replace("/", "\\")
@@ -54,7 +58,9 @@ class Desktop(XDesktop):
             env=self.wine_environment(self.template))
 
     def wine_environment(self, prefix, **overrides):
-        return dict(os.environ, WINEPREFIX=prefix, **dict(WINE, **overrides))
+        # Without TMPDIR: Debian 13's Wine aborts ("free(): invalid pointer") whenever it is set.
+        inherited = {name: value for name, value in os.environ.items() if name != "TMPDIR"}
+        return dict(inherited, WINEPREFIX=prefix, **dict(WINE, **overrides))
 
     def new_prefix(self, name, dpi=None, settings=None):
         """A copy of the template, at the screen resolution given or Wine's own, with the
@@ -87,6 +93,8 @@ class Desktop(XDesktop):
 
     def stop(self):
         super().stop()
+        for prefix in os.listdir(self.folder):
+            run(SERVER_FOLDERS, os.path.join(self.folder, prefix), check=False)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
