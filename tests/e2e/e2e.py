@@ -17,7 +17,7 @@ from accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU
                         ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, find_all,
                         localized_role_name, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE, Scenarios
-from xdesktop import XProgram, colours_on_screen, contrast, frame, read_from_screen, run, windows
+from xdesktop import XProgram, colours_on_screen, contrast, frame, read_from_screen, run, windows, without_blanks
 
 PROGRAM = ""
 ARTEFACTS = ""
@@ -240,7 +240,7 @@ class DarkScheme(unittest.TestCase):
         for index, (control, expected) in enumerate(texts):
             read = read_from_screen(on_screen(control), artefact("dark-%d.png" % index))
             for text in expected:
-                self.assertIn(text, read, "%s on the screen" % control.getRoleName())
+                self.assertIn(without_blanks(text), without_blanks(read), "%s on the screen" % control.getRoleName())
             # As WCAG asks of text, but of a disabled control's.
             if control.getState().contains(pyatspi.STATE_ENABLED):
                 colours = colours_on_screen(on_screen(control), artefact("dark-%d-colours.png" % index))

@@ -64,6 +64,11 @@ def read_from_screen(rect, path):
     return " ".join(run("tesseract", image, "-", "-l", "deu", "--psm", "6").split())
 
 
+def without_blanks(text):
+    """The text as OCR can be trusted to read it: the blanks between narrow glyphs it may drop."""
+    return "".join(text.split())
+
+
 def colours_on_screen(rect, path):
     """The colours shown in that rectangle of the screen as #RRGGBB, the most frequent first."""
     histogram = run("convert", screen_image(rect, path), "-format", "%c", "histogram:info:-")

@@ -17,7 +17,8 @@ import unittest
 
 import e2e_windows
 from e2e_windows import CAPTION, TITLE, Program, message_control
-from xdesktop import colours_on_screen, contrast, equals, read_from_screen, run, run_suite, wait_for
+from xdesktop import (colours_on_screen, contrast, equals, read_from_screen, run, run_suite, wait_for,
+                      without_blanks)
 
 PLANTED = REFERENCE = ""
 TOOLS = e2e_windows.TOOLS + ["convert", "tesseract"]
@@ -170,7 +171,8 @@ class ColourSchemes(unittest.TestCase):
                         inside = [left + edge, top + edge, right - edge, bottom - edge]
                         read = read_from_screen(inside, artefact("windows-%s-%d.png" % (name, index)))
                         for text in texts:
-                            self.assertIn(text, read, "%s on the screen" % control["class"])
+                            self.assertIn(without_blanks(text), without_blanks(read),
+                                          "%s on the screen" % control["class"])
                         # As WCAG asks of text, but of a disabled control's.
                         if control["enabled"]:
                             colours = colours_on_screen(inside, artefact("windows-%s-%d-colours.png" % (name, index)))
