@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FormDesign.h"
-#include "ShowCommand.h"
 #include "TControl.h"
 
 #include <memory>
@@ -25,10 +24,6 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     // The controls that take the focus, in the order Tab moves through them.
     const std::vector<TControl*>& TabStops() const { return tabStops_; }
-
-    // Whether the application object has shown the form, and with which show command.
-    bool Visible = false;
-    ShowCommand ShownAs = ShowCommand::Normal;
 
     // What FormLoader asks of the form (LoadableForm).
     void CreateFormWindow(const FormDesign& design);
