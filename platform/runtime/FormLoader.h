@@ -14,7 +14,8 @@
 
 // Loads a form from its window definition, the same on every backend: the form answers what
 // touches its toolkit (LoadableForm). Control is the base of the backend's controls; Label,
-// Edit, Button and ListBox are the classes a definition may name, by their own names.
+// Edit, Button and ListBox are the classes a definition names TLabel, TEdit, TButton and
+// TListBox.
 template <typename Control, typename Label, typename Edit, typename Button, typename ListBox>
 class FormLoader {
 public:
