@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "FormDefinition.h"
+#include "FormLoader.h"
 
 #include <string_view>
 
@@ -11,9 +12,10 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
 {
-    Load(ParseFormDefinition(TForm1Definition),
-        { { u"ListBoxGewinner", Field(ListBoxGewinner) }, { u"Button1", Field(Button1) },
-            { u"LabelZiehung", Field(LabelZiehung) }, { u"Label1", Field(Label1) },
-            { u"EditAnzahl", Field(EditAnzahl) } },
+    FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(*this,
+        ParseFormDefinition(TForm1Definition),
+        { { u"ListBoxGewinner", &ListBoxGewinner }, { u"Button1", &Button1 },
+            { u"LabelZiehung", &LabelZiehung }, { u"Label1", &Label1 },
+            { u"EditAnzahl", &EditAnzahl } },
         { { u"Button1Click", [this](TObject* sender) { Button1Click(sender); } } });
 }

@@ -1,5 +1,28 @@
 #include "FormDesign.h"
 
+#include <cmath>
+
+int Scaled(int value, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+
+Bounds Scaled(const Bounds& bounds, int numerator, int denominator)
+{
+    return { Scaled(bounds.left, numerator, denominator),
+        Scaled(bounds.top, numerator, denominator), Scaled(bounds.width, numerator, denominator),
+        Scaled(bounds.height, numerator, denominator) };
+}
+
+SystemColour SystemColourNamed(const String& name)
+{
+    if (name == u"clBtnFace")
+        return SystemColour::BtnFace;
+    if (name == u"clWindowText")
+        return SystemColour::WindowText;
+    throw EReadError(u"Unbekannte Systemfarbe '" + name + u"'");
+}
+
 namespace {
 
 Bounds boundsOf(const ObjectDefinition& object)
@@ -47,6 +70,12 @@ FormDesign ReadFormDesign(const ObjectDefinition& definition)
     for (const ObjectDefinition& child : definition.children)
         design.controls.push_back(controlDesign(child));
     return design;
+}
+
+int FontPixelHeight(int points, int designPixelsPerInch, int screenPixelsPerInch)
+{
+    const int designed = static_cast<int>(std::lround(points * designPixelsPerInch / 72.0));
+    return Scaled(designed, screenPixelsPerInch, designPixelsPerInch);
 }
 
 bool ScaleToTextHeight(FormDesign& design, int textHeight)

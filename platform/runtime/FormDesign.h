@@ -1,13 +1,39 @@
 #pragma once
 
+#include "Exceptions.h"
 #include "FormDefinition.h"
-#include "FormRules.h"
-#include "Scaled.h"
 #include "String.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
+
+// A window definition's design values and the rules every backend's form follows while it is
+// loaded from them.
+
+// A place and size in a form's client coordinates.
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Bounds&) const = default;
+};
+
+// value * numerator / denominator, rounded to the nearest integer: a designed position or size
+// for another text height or screen resolution.
+int Scaled(int value, int numerator, int denominator);
+
+// Each of the place's and the size's values scaled.
+Bounds Scaled(const Bounds& bounds, int numerator, int denominator);
+
+// The system colours a window definition may name for the window and its text.
+enum class SystemColour { BtnFace, WindowText };
+
+// EReadError for any other name.
+SystemColour SystemColourNamed(const String& name);
 
 // One control's design values, read once from its object in the window definition.
 struct ControlDesign {
@@ -52,10 +78,26 @@ struct FormDesign {
 // missing or malformed value.
 FormDesign ReadFormDesign(const ObjectDefinition& definition);
 
+// The designed font's character height in pixels on a screen of screenPixelsPerInch: its size
+// in points at the definition's own pixels per inch, then scaled to the screen.
+int FontPixelHeight(int points, int designPixelsPerInch, int screenPixelsPerInch);
+
 // Positions and sizes were designed for a font of the definition's text height: a font of
 // another height scales every control's by textHeight / design.textHeight. Says whether it
 // did, for the window to scale with them.
 bool ScaleToTextHeight(FormDesign& design, int textHeight);
+
+// The form's method that an event is bound to by name; where names the form, the control and
+// the event ("Form1.Button1.OnClick") for the EReadError if the form has none of that name.
+template <typename Event>
+const Event& BoundMethod(
+    const std::map<String, Event>& methods, const String& method, const String& where)
+{
+    const auto found = methods.find(method);
+    if (found == methods.end())
+        throw EReadError(where + u": Methode '" + method + u"' nicht gefunden");
+    return found->second;
+}
 
 // The controls that take the focus, in their tab order; controls[i] is made from designs[i].
 template <typename Control>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlClasses.h"
 #include "FormDesign.h"
 #include "String.h"
 
@@ -49,7 +48,7 @@ concept ListBoxClass
           { list.ItemHeight() } -> std::same_as<int>;
       };
 
-// What a form answers for LoadForm, in the order LoadForm asks.
+// What a form answers for FormLoader, in the order FormLoader asks.
 template <typename Form, typename Control>
 concept LoadableForm = requires(Form& form, const Form& constant, const FormDesign& design,
     const String& fontName, int value, std::unique_ptr<Control> control,
@@ -70,10 +69,11 @@ concept LoadableForm = requires(Form& form, const Form& constant, const FormDesi
 };
 
 // A backend: its form and the four control classes over its control base.
-template <typename Form, typename Control>
-concept FormsBackend = LoadableForm<Form, Control> && LabelClass<TLabel, Form, Control>
-    && EditClass<TEdit, Form, Control> && ButtonClass<TButton, Form, Control>
-    && ListBoxClass<TListBox, Form, Control>;
+template <typename Form, typename Control, typename Label, typename Edit, typename Button,
+    typename ListBox>
+concept FormsBackend = LoadableForm<Form, Control> && LabelClass<Label, Form, Control>
+    && EditClass<Edit, Form, Control> && ButtonClass<Button, Form, Control>
+    && ListBoxClass<ListBox, Form, Control>;
 
 // What an application object gives ApplicationBase: the two hooks it must have; the others
 // ApplicationBase defaults.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scaled.h"
+#include "FormDesign.h"
 #include "String.h"
 #include "TEdit.h"
 #include "TForm.h"

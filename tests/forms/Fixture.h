@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormDefinition.h"
+#include "FormLoader.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -31,9 +32,9 @@ class Fixture : public TForm {
 public:
     explicit Fixture(const ObjectDefinition& definition = FixtureDefinition())
     {
-        Load(definition,
-            { { u"List", Field(List) }, { u"Caption1", Field(Caption1) },
-                { u"Button1", Field(Button1) }, { u"Edit1", Field(Edit1) } },
+        FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(*this, definition,
+            { { u"List", &List }, { u"Caption1", &Caption1 }, { u"Button1", &Button1 },
+                { u"Edit1", &Edit1 } },
             { { u"Button1Click", [this](TObject*) { ++clicks; } } });
     }
 

@@ -47,11 +47,10 @@ TEST(Form, AnotherTextHeightScalesTheControlsAndTheWindow)
     EXPECT_EQ(CharacterHeightOf(form), 16);
     const int height = TextHeightOf(form);
     ASSERT_NE(height, 13);
+    // The text height each backend shows for 16 pixels of the design face.
+    EXPECT_EQ(height, 19);
     const auto scaled = [height](const Bounds& designed) { return Scaled(designed, height, 13); };
     const std::optional<Bounds> captionExtent = CaptionExtentOf(*form.Caption1);
-    if (!captionExtent) {
-        EXPECT_EQ(height, 19) << "the headless backend's metric: 13 for 11 pixels";
-    }
     EXPECT_EQ(PlaceOf(*form.List), scaled({ 13, 13, 130, 65 }));
     EXPECT_EQ(PlaceOf(*form.Button1), scaled({ 13, 117, 104, 26 }));
     EXPECT_EQ(PlaceOf(*form.Edit1), scaled({ 156, 13, 97, 21 }));

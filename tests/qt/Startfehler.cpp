@@ -1,6 +1,11 @@
 // A program whose main form cannot be created, to show how a start-up failure ends.
 #include "FormDefinition.h"
+#include "FormLoader.h"
 #include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "TListBox.h"
 
 namespace {
 
@@ -9,7 +14,11 @@ class BrokenForm : public TForm {
     Q_OBJECT
 
 public:
-    BrokenForm() { Load(ParseFormDefinition("object Form1: TBrokenForm\nend\n"), {}, {}); }
+    BrokenForm()
+    {
+        FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(
+            *this, ParseFormDefinition("object Form1: TBrokenForm\nend\n"), {}, {});
+    }
 };
 
 BrokenForm* Form1 = nullptr;

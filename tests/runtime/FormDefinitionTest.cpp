@@ -2,7 +2,6 @@
 #include "CaseName.h"
 #include "Exceptions.h"
 #include "FormDesign.h"
-#include "FormRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include "PlatformContract.h"
-#include "ShowCommand.h"
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
@@ -10,12 +9,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
 }
 
-int TApplication::RunMainForm(TForm& main)
-{
-    main.Visible = true;
-    main.ShownAs = StartupShowCommand();
-    return 0;
-}
+int TApplication::RunMainForm(TForm& /*main*/) { return 0; }
 
 void TApplication::ShowReport(const String& caption, const String& text)
 {

@@ -11,8 +11,8 @@ struct FailureReport {
     String text;
 };
 
-// The application object without a toolkit: Run shows the main form and returns at once, as
-// an event loop told to quit would, and a failure report is recorded rather than shown.
+// The application object without a toolkit: Run returns at once, as an event loop told to
+// quit would, and a failure report is recorded rather than shown.
 class TApplication : public ApplicationBase<TApplication, TForm> {
 public:
     TApplication(int& argc, char** argv);

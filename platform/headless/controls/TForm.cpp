@@ -1,14 +1,12 @@
 #include "TForm.h"
 
-#include "FormLoading.h"
 #include "PlatformContract.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TListBox.h"
 
-template class DefinitionForm<TForm, TControl, TNotifyEvent>;
-static_assert(FormsBackend<TForm, TControl>);
+static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 
 int TForm::TextHeight() const { return Scaled(fontHeight_, 13, 11); }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "FormDesign.h"
-#include "FormLoader.h"
-#include "ShowCommand.h"
 #include "TControl.h"
 
 #include <memory>
 #include <vector>
 
-// A window held in memory, built from its definition by the runtime's LoadForm. Its font has
+// A window held in memory, built from its definition by the runtime's FormLoader. Its font has
 // a fixed metric: a text height of 13 for a character height of 11 pixels, as the design font
 // has, and in that proportion for any other.
-class TForm : public TObject, public DefinitionForm<TForm, TControl, TNotifyEvent> {
+class TForm : public TObject {
 public:
     TForm() = default;
     TForm(const TForm&) = delete;
@@ -27,11 +25,7 @@ public:
     // The controls that take the focus, in the order Tab moves through them.
     const std::vector<TControl*>& TabStops() const { return tabStops_; }
 
-    // Whether the application object has shown the form, and with which show command.
-    bool Visible = false;
-    ShowCommand ShownAs = ShowCommand::Normal;
-
-    // What LoadForm asks of the form (LoadableForm).
+    // What FormLoader asks of the form (LoadableForm).
     void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const { return 96; }
     void ApplyFont(const String& name, int pixelHeight);

@@ -1,6 +1,5 @@
 #include "TForm.h"
 
-#include "FormLoading.h"
 #include "KeepOnScreen.h"
 #include "PlatformContract.h"
 #include "QtString.h"
@@ -29,8 +28,7 @@ QColor systemColour(const QPalette& palette, SystemColour colour)
 
 } // namespace
 
-template class DefinitionForm<TForm, TControl, TNotifyEvent>;
-static_assert(FormsBackend<TForm, TControl>);
+static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)

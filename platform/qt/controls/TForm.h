@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FormDesign.h"
-#include "FormLoader.h"
 #include "TControl.h"
 #include "TObject.h"
 
@@ -10,16 +9,16 @@
 #include <memory>
 #include <vector>
 
-// A window built from its definition by the runtime's LoadForm; this class answers what
+// A window built from its definition by the runtime's FormLoader; this class answers what
 // touches Qt: the widget, its child widgets, the font and its metrics. The designed size
 // includes the frame, which a window manager adds only once the window is shown.
-class TForm : public QWidget, public DefinitionForm<TForm, TControl, TNotifyEvent> {
+class TForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // What LoadForm asks of the form (LoadableForm).
+    // What FormLoader asks of the form (LoadableForm).
     void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const;
     void ApplyFont(const String& name, int pixelHeight);

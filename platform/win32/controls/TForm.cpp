@@ -3,9 +3,7 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "FontContext.h"
-#include "FormLoading.h"
 #include "PlatformContract.h"
-#include "Scaled.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -21,8 +19,7 @@ int colourIndex(SystemColour colour)
 
 } // namespace
 
-template class DefinitionForm<TForm, TControl, TNotifyEvent>;
-static_assert(FormsBackend<TForm, TControl>);
+static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 
 TForm::~TForm()
 {

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "FormDesign.h"
-#include "FormLoader.h"
 #include "NativeWindow.h"
 #include "TControl.h"
 
 #include <memory>
 #include <vector>
 
-// A window built from its definition by the runtime's LoadForm; this class answers what
+// A window built from its definition by the runtime's FormLoader; this class answers what
 // touches the Windows API: the window, its native controls, the font and its metrics.
-class TForm : public TObject,
-              public DefinitionForm<TForm, TControl, TNotifyEvent>,
-              public NativeWindow<TForm> {
+class TForm : public TObject, public NativeWindow<TForm> {
 public:
     TForm() = default;
     ~TForm() override;
@@ -27,7 +24,7 @@ public:
     // Runs when the window has been destroyed, as closing it does.
     TNotifyEvent OnDestroy;
 
-    // What LoadForm asks of the form (LoadableForm).
+    // What FormLoader asks of the form (LoadableForm).
     void CreateFormWindow(const FormDesign& design);
     int ScreenPixelsPerInch() const;
     void ApplyFont(const String& name, int pixelHeight);
