@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include "PlatformContract.h"
-#include "ShowCommand.h"
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
@@ -13,7 +12,6 @@ TApplication::TApplication(int& argc, char** argv)
 int TApplication::RunMainForm(TForm& main)
 {
     main.Visible = true;
-    main.ShownAs = StartupShowCommand();
     return 0;
 }
 

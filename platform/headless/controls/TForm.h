@@ -2,7 +2,6 @@
 
 #include "FormDesign.h"
 #include "FormLoader.h"
-#include "ShowCommand.h"
 #include "TControl.h"
 
 #include <memory>
@@ -27,9 +26,8 @@ public:
     // The controls that take the focus, in the order Tab moves through them.
     const std::vector<TControl*>& TabStops() const { return tabStops_; }
 
-    // Whether the application object has shown the form, and with which show command.
+    // Whether the application object has shown the form.
     bool Visible = false;
-    ShowCommand ShownAs = ShowCommand::Normal;
 
     // What LoadForm asks of the form (LoadableForm).
     void CreateFormWindow(const FormDesign& design);
