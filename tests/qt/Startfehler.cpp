@@ -1,4 +1,5 @@
-// A program whose main form cannot be created, to show how a start-up failure ends.
+// A program whose main form cannot be created, to show how a start-up failure ends, on
+// whichever backend it is built for.
 #include "FormDefinition.h"
 #include "TApplication.h"
 
@@ -6,8 +7,6 @@ namespace {
 
 // Its definition lacks every design value the form is loaded with.
 class BrokenForm : public TForm {
-    Q_OBJECT
-
 public:
     BrokenForm() { Load(ParseFormDefinition("object Form1: TBrokenForm\nend\n"), {}, {}); }
 };
@@ -24,5 +23,3 @@ int main(int argc, char* argv[])
         Application->Run();
     });
 }
-
-#include "Startfehler.moc"
