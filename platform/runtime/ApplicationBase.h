@@ -20,8 +20,8 @@ extern TApplication* Application;
 // What every backend's application object does alike: it owns every form it creates, is
 // titled after the executable, runs the main form until it closes, and reports failures that
 // escape event handlers. The backend, Derived, shows the form and the report, and runs
-// the event loop: it has the hooks ApplicationClass names (PlatformContract.h) and may hide
-// the defaulted ones below with its own.
+// the event loop: it has every hook ApplicationClass names (PlatformContract.h), and where it
+// knows no better place for a failure's message, its hook calls the standard-error one below.
 template <typename Derived, typename Form> class ApplicationBase {
 public:
     ApplicationBase(const ApplicationBase&) = delete;
@@ -91,18 +91,13 @@ protected:
         forms_.Clear();
     }
 
-    // A failure before the event loop runs, reported where the backend's users see it: on
-    // standard error unless the backend knows better.
-    void ReportStartFailure(const String& message)
+    // ReportStartFailure and ReportUnreportable on standard error.
+    void ReportStartFailureOnStandardError(const String& message) const
     {
         std::fprintf(
             stderr, "%s: %s\n", ToUtf8(title_).c_str(), ToUtf8(ReportedMessage(message)).c_str());
     }
-    // Lets go of the mouse, so that the report can be answered.
-    void ReleaseInput() { }
-    // The report itself failed: said where a developer finds it, on standard error unless the
-    // backend knows better.
-    void ReportUnreportable() noexcept
+    static void ReportUnreportableOnStandardError() noexcept
     {
         std::fputs("The failure report itself failed.\n", stderr);
     }

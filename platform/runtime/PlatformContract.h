@@ -53,14 +53,16 @@ template <typename Form, typename Control>
 concept LoadableForm = requires(Form& form, const Form& constant, const FormDesign& design,
     const String& fontName, int value, std::unique_ptr<Control> control,
     const std::vector<Control*>& inTabOrder) {
-    // The window, with the design's name, caption, place, outer size and colours.
+    // The window, with the design's caption, place, outer size and colours.
     form.CreateFormWindow(design);
     { constant.ScreenPixelsPerInch() } -> std::same_as<int>;
-    // The font of the window and of the controls made in it from then on.
+    // The font of that name and character height in pixels, for the window and the controls
+    // made in it from then on.
     form.ApplyFont(fontName, value);
     // Of the applied font: the height of its characters with their internal leading.
     { constant.TextHeight() } -> std::same_as<int>;
-    // The window's client area for another text height: numerator, denominator.
+    // The window's size for another text height, by numerator / denominator: on Win32 its
+    // client area, keeping the frame; on Qt and headless the designed outer size.
     form.ScaleBy(value, value);
     // Keeps a control made in the form for as long as the form lives.
     form.Adopt(std::move(control));
@@ -75,14 +77,21 @@ concept FormsBackend = LoadableForm<Form, Control> && LabelClass<Label, Form, Co
     && EditClass<Edit, Form, Control> && ButtonClass<Button, Form, Control>
     && ListBoxClass<ListBox, Form, Control>;
 
-// What an application object gives ApplicationBase: the two hooks it must have; the others
-// ApplicationBase defaults.
+// What an application object gives ApplicationBase: every hook it calls, none defaulted, so
+// that a misspelt one does not compile.
 template <typename Application, typename Form>
 concept ApplicationClass = std::constructible_from<Application, int&, char**>
     && requires(Application& application, Form& main, const String& text) {
-           // Shows the main form as the start-up show command says and runs the event loop
-           // until it closes; returns the loop's exit code.
+           // Shows the main form, on Windows as the process was started to show it, and runs
+           // the event loop until the form closes (headless: returns at once); returns the
+           // loop's exit code.
            { application.RunMainForm(main) } -> std::same_as<int>;
            // Shows one failure report: caption, text.
            application.ShowReport(text, text);
+           // A failure before the event loop runs, reported where the backend's users see it.
+           application.ReportStartFailure(text);
+           // Lets go of the mouse, so that the report can be answered.
+           application.ReleaseInput();
+           // The report itself failed: said where a developer finds it.
+           { application.ReportUnreportable() } noexcept;
        };

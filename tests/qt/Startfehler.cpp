@@ -1,4 +1,5 @@
-// A program whose main form cannot be created, to show how a start-up failure ends.
+// A program whose main form cannot be created, to show how a start-up failure ends, on
+// whichever backend it is built for.
 #include "FormDefinition.h"
 #include "FormLoader.h"
 #include "TApplication.h"
@@ -11,8 +12,6 @@ namespace {
 
 // Its definition lacks every design value the form is loaded with.
 class BrokenForm : public TForm {
-    Q_OBJECT
-
 public:
     BrokenForm()
     {
@@ -33,5 +32,3 @@ int main(int argc, char* argv[])
         Application->Run();
     });
 }
-
-#include "Startfehler.moc"

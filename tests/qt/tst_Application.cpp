@@ -4,8 +4,6 @@
 #include "Exceptions.h"
 #include "QtString.h"
 #include "ReportAnswerer.h"
-#include "ShowCommand.h"
-#include "ShowWindowAs.h"
 #include "TForm1.h"
 #include "TestDeadline.h"
 
@@ -29,8 +27,6 @@ private slots:
     void reportReleasesTheMouseGrab();
     void longestCountReportFitsTheScreen_data();
     void longestCountReportFitsTheScreen();
-    void showCommands_data();
-    void showCommands();
     void initializeRunsTheInstalledHook();
     void failedCreationLeavesNoForm();
     void startupFailureEndsWithMessageAndExitCode();
@@ -182,30 +178,6 @@ void ApplicationTest::longestCountReportFitsTheScreen()
     QVERIFY(report.scrolls);
     QVERIFY(report.heightAsPlanned);
     QVERIFY(report.fitsScreen);
-}
-
-void ApplicationTest::showCommands_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::addColumn<Qt::WindowStates>("state");
-
-    QTest::newRow("SW_SHOWMAXIMIZED") << 3 << Qt::WindowStates(Qt::WindowMaximized);
-    QTest::newRow("SW_SHOWMINNOACTIVE") << 7 << Qt::WindowStates(Qt::WindowMinimized);
-    QTest::newRow("SW_SHOWDEFAULT") << 10 << Qt::WindowStates(Qt::WindowNoState);
-    QTest::newRow("SW_SHOWNORMAL") << 1 << Qt::WindowStates(Qt::WindowNoState);
-    QTest::newRow("SW_SHOWMINIMIZED is not special") << 2 << Qt::WindowStates(Qt::WindowNoState);
-}
-
-void ApplicationTest::showCommands()
-{
-    QFETCH(int, command);
-    QFETCH(Qt::WindowStates, state);
-    QWidget window;
-    ShowWindowAs(window, ShowCommandOf(command));
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.windowState(), state);
-    QCOMPARE(window.testAttribute(Qt::WA_ShowWithoutActivating), command == 7);
-    QVERIFY(StartupShowCommand() == ShowCommand::Normal);
 }
 
 void ApplicationTest::initializeRunsTheInstalledHook()

@@ -6,6 +6,8 @@
 //                                 not answer in time, so that the controls' part is incomplete,
 //                                 "idle" that the program has finished starting, and "taskbar"
 //                                 the windows that have a taskbar button
+//   Probe.exe --report CAPTION    the same of the first visible dialog box of that caption, such
+//                                 as a failure report shown before any window
 //   Probe.exe --start SHOW PATH   starts the program with that show command (STARTUPINFO)
 //   Probe.exe --clipboard FILE    puts the UTF-8 text of the file on the clipboard
 //   Probe.exe --restore CAPTION   restores the minimised window of that caption, as its
@@ -214,6 +216,7 @@ std::string window(HWND top)
 
 struct Search {
     std::wstring caption;
+    bool dialog = false;
     HWND found = nullptr;
     HWND owner = nullptr;
     std::vector<HWND> owned;
@@ -222,7 +225,7 @@ struct Search {
 BOOL CALLBACK findByCaption(HWND candidate, LPARAM state)
 {
     auto& search = *reinterpret_cast<Search*>(state);
-    if (IsWindowVisible(candidate) && className(candidate) != L"#32770"
+    if (IsWindowVisible(candidate) && (className(candidate) == L"#32770") == search.dialog
         && caption(candidate) == search.caption) {
         search.found = candidate;
         return FALSE;
@@ -368,14 +371,16 @@ int wmain(int argc, wchar_t** argv)
         return putOnClipboard(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"--restore")
         return restore(argv[2]);
-    if (argc != 2) {
-        std::fputs(
-            "usage: Probe.exe CAPTION | --start SHOW PATH | --clipboard FILE | --restore CAPTION\n",
+    const bool report = argc == 3 && std::wstring(argv[1]) == L"--report";
+    if (argc != 2 && !report) {
+        std::fputs("usage: Probe.exe CAPTION | --report CAPTION | --start SHOW PATH | --clipboard "
+                   "FILE | --restore CAPTION\n",
             stderr);
         return 2;
     }
     Search search;
-    search.caption = argv[1];
+    search.caption = argv[argc - 1];
+    search.dialog = report;
     EnumWindows(findByCaption, reinterpret_cast<LPARAM>(&search));
     if (!search.found) {
         std::printf("{\"window\":null,\"taskbar\":%s,\"busy\":false}\n", taskbar().c_str());

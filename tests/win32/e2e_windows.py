@@ -158,13 +158,13 @@ class Program(XProgram):
         self.state = state if state["window"] else None
         return self.state
 
-    def probe_once(self):
-        """Exactly one JSON document."""
+    def probe_once(self, *arguments):
+        """Exactly one JSON document, of the draw window unless other arguments are given."""
         # Into a file, not a pipe: Wine's services, started by whichever process comes first,
         # would hold a pipe open long after the probe has ended.
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as out:
-            subprocess.run(["wine", PROBE, CAPTION], env=self.environment, stdout=out, stderr=subprocess.DEVNULL,
-                           check=True, timeout=DEADLINE)
+            subprocess.run(["wine", PROBE, *(arguments or [CAPTION])], env=self.environment, stdout=out,
+                           stderr=subprocess.DEVNULL, check=True, timeout=DEADLINE)
             out.seek(0)
             output = out.read().strip()
         documents = [line for line in output.splitlines() if line.strip()]

@@ -20,7 +20,10 @@ public:
     // The failure reports so far, oldest first.
     std::vector<FailureReport> Reports;
 
-    // What ApplicationBase asks of the backend (ApplicationClass).
+    // What ApplicationBase asks of the backend (ApplicationClass); there is no mouse to let go.
     int RunMainForm(TForm& main);
     void ShowReport(const String& caption, const String& text);
+    void ReportStartFailure(const String& message) { ReportStartFailureOnStandardError(message); }
+    void ReleaseInput() { }
+    void ReportUnreportable() noexcept { ReportUnreportableOnStandardError(); }
 };

@@ -4,8 +4,6 @@
 #include "ErrorMessageBox.h"
 #include "PlatformContract.h"
 #include "QtString.h"
-#include "ShowCommand.h"
-#include "ShowWindowAs.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -39,7 +37,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 int TApplication::RunMainForm(TForm& main)
 {
-    ShowWindowAs(main, StartupShowCommand());
+    main.show();
     return QApplication::exec();
 }
 

@@ -21,11 +21,12 @@ class TApplication : private QtApplicationInstance, public ApplicationBase<TAppl
 public:
     TApplication(int& argc, char** argv);
 
-    // What ApplicationBase asks of the backend (ApplicationClass), and the mouse let go of
-    // for a report.
+    // What ApplicationBase asks of the backend (ApplicationClass).
     int RunMainForm(TForm& main);
     void ShowReport(const String& caption, const String& text);
+    void ReportStartFailure(const String& message) { ReportStartFailureOnStandardError(message); }
     void ReleaseInput();
+    void ReportUnreportable() noexcept { ReportUnreportableOnStandardError(); }
 
 private:
     QTranslator qtTexts_;

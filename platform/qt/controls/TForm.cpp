@@ -9,17 +9,9 @@
 #include "TListBox.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace {
-
-// "MS Sans Serif" is rarely installed on Linux; DejaVu Sans at the same pixel size has the
-// design's text height of 13.
-const bool fontSubstitutes = [] {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    return true;
-}();
 
 QColor systemColour(const QPalette& palette, SystemColour colour)
 {
@@ -33,22 +25,14 @@ static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
-    Q_UNUSED(fontSubstitutes);
 }
 
-// The designed font in points comes first, which ApplyFont keeps where it has the pixel size
-// asked for; setting a palette repolishes the window, so only a colour that differs is set.
+// Setting a palette repolishes the window, so only a colour that differs is set.
 void TForm::CreateFormWindow(const FormDesign& design)
 {
     setObjectName(ToQString(design.name));
     resize(design.bounds.width, design.bounds.height);
     designedOuterSize_ = size();
-    if (design.font) {
-        QFont designed;
-        designed.setFamilies({ ToQString(design.font->name) });
-        designed.setPointSize(design.font->size);
-        setFont(designed);
-    }
     setWindowTitle(ToQString(design.caption));
     QPalette colours = palette();
     const QColor windowColour = systemColour(colours, design.colour);
@@ -65,12 +49,13 @@ void TForm::CreateFormWindow(const FormDesign& design)
 // Qt's device-independent pixels stand for 1/96 inch on every screen.
 int TForm::ScreenPixelsPerInch() const { return 96; }
 
-// The designed font in points may already have that size.
-void TForm::ApplyFont(const String& /*name*/, int pixelHeight)
+void TForm::ApplyFont(const String& name, int pixelHeight)
 {
-    QFont designed = font();
-    if (QFontInfo(designed).pixelSize() == pixelHeight)
-        return;
+    // "MS Sans Serif" is rarely installed on Linux; DejaVu Sans at the same pixel size has the
+    // design's text height of 13.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont designed;
+    designed.setFamilies({ ToQString(name) });
     designed.setPixelSize(pixelHeight);
     setFont(designed);
 }

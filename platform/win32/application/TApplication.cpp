@@ -2,7 +2,6 @@
 
 #include "ErrorMessageBox.h"
 #include "PlatformContract.h"
-#include "ShowCommand.h"
 #include "SystemDllSearch.h"
 
 #include <windows.h>
@@ -13,19 +12,15 @@ static_assert(ApplicationClass<TApplication, TForm>);
 
 namespace {
 
-// What ShowWindow is given for the start-up show command: maximised, minimised without
-// activation, or normally.
-int nativeShowCommand(ShowCommand showCommand)
+// How the process was started to show its main form, as the system's samples read it:
+// maximised, or minimised without activation, where the starter asked so; otherwise normally.
+int startupShowCommand()
 {
-    switch (showCommand) {
-    case ShowCommand::Maximized:
-        return SW_SHOWMAXIMIZED;
-    case ShowCommand::MinimizedNoActivate:
-        return SW_SHOWMINNOACTIVE;
-    case ShowCommand::Normal:
-        break;
-    }
-    return SW_SHOWNORMAL;
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const int asked = startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWDEFAULT;
+    return asked == SW_SHOWMAXIMIZED || asked == SW_SHOWMINNOACTIVE ? asked : SW_SHOWNORMAL;
 }
 
 String executablePath()
@@ -64,7 +59,7 @@ int TApplication::RunMainForm(TForm& main)
 {
     // Closing the main form ends the program.
     main.OnDestroy = [](TObject*) { PostQuitMessage(0); };
-    window_->Show(main.Handle(), nativeShowCommand(StartupShowCommand()));
+    window_->Show(main.Handle(), startupShowCommand());
     MSG message {};
     for (;;) {
         // The taskbar button once the queue first runs empty: by then the form is painted, and

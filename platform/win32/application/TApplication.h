@@ -13,8 +13,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication();
 
-    // What ApplicationBase asks of the backend (ApplicationClass), and the defaulted hooks
-    // this backend answers itself.
+    // What ApplicationBase asks of the backend (ApplicationClass).
     int RunMainForm(TForm& main);
     void ShowReport(const String& caption, const String& text);
     // In a message box: a GUI program has no standard error to speak of.
