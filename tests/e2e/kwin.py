@@ -82,6 +82,9 @@ class KWin(unittest.TestCase):
         self.assertIn("_NET_WM_ACTION_CLOSE", actions)
         self.assertEqual(actions & OFFERED_TO_A_REPORT, set())
         self.assertIn("_NET_WM_STATE_MODAL", atoms(report, "_NET_WM_STATE"))
+        # A utility window too takes the keyboard, as the report must.
+        wait_for(lambda: atoms(report, "_NET_WM_STATE"), "the report focused",
+                 lambda state: "_NET_WM_STATE_FOCUSED" in state)
         self.assertEqual(run("xprop", "-id", report, "_NET_WM_NAME").split("=", 1)[-1].strip(), '"%s"' % TITLE)
         # KWin's title bar over it.
         self.assertGreater(int(run("xprop", "-id", report, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
