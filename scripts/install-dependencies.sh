@@ -30,7 +30,7 @@ test)
     packages+=(
         libgtest-dev
         dbus-daemon at-spi2-core python3-pyatspi python3-xlib
-        desktop-file-utils appstream dpkg-dev lintian man-db weston
+        desktop-file-utils appstream dpkg-dev lintian man-db weston sway grim kwin-x11 kwin-style-breeze
         libbenchmark-dev
         clang libclang-rt-dev
         locales

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """End-to-end tests under a Wayland compositor: the built program under headless weston, driven
 and read back over AT-SPI (weston's headless backend has no input), with Qt's client side of
-the protocol (WAYLAND_DEBUG=client) to see how its windows relate.
+the protocol (WAYLAND_DEBUG=client) to see how its windows relate; a screenshot by weston's
+screenshooter, which --debug lets any client use.
 
-Usage: wayland.py PROGRAM   (run inside its own D-Bus session: dbus-run-session)
+Usage: wayland.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
 """
 import os
 import re
@@ -15,9 +16,10 @@ import unittest
 from accessible import (BUS, ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, missing,
                         wait_for)
 from scenarios import CAPTION, TITLE
-from xdesktop import XDesktop, run_suite
+from xdesktop import XDesktop, run, run_suite
 
 PROGRAM = ""
+ARTEFACTS = ""
 SOCKET = "auslosung-e2e"
 # An object and its number: "xdg_toplevel@12", or "xdg_toplevel#12" from libwayland 1.23 on.
 TOPLEVEL = r"xdg_toplevel[@#](\d+)"
@@ -41,7 +43,7 @@ class Compositor(XDesktop):
         os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
         self.spawn(*BUS)
         self.spawn("weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
-                   "--width=1280", "--height=800")
+                   "--width=1280", "--height=800", "--use-pixman", "--debug")
         wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
 
     def stop(self):
@@ -116,17 +118,26 @@ class Wayland(unittest.TestCase):
         self.assertEqual(sorted(button.name for button in buttons), ["OK", "Schließen"])
         self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split('set_title("%s")' % TITLE)[-1])
                                   and [p.decorated(TITLE)], "the report's window geometry")[0])
+        screenshot("weston-failure-report.png")
         next(button for button in buttons if button.name == "Schließen").queryAction().doAction(0)
         wait_for(lambda: find(p.app, ROLE_ALERT) is None, "the report to close")
         self.assertEqual(find(p.frame, ROLE_TEXT).queryText().getText(0, -1), "x")
 
 
+def screenshot(name):
+    """weston's screen, kept among the artefacts."""
+    with tempfile.TemporaryDirectory(dir=ARTEFACTS) as folder:
+        run("weston-screenshooter", cwd=folder, env=dict(os.environ, WAYLAND_DISPLAY=SOCKET))
+        shot, = os.listdir(folder)
+        os.replace(os.path.join(folder, shot), os.path.join(ARTEFACTS, name))
+
+
 def main():
-    global PROGRAM
-    if len(sys.argv) != 2:
+    global PROGRAM, ARTEFACTS
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    PROGRAM = os.path.abspath(sys.argv[1])
-    run_suite("e2e_wayland", ["weston"], Compositor(), missing=missing())
+    PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    run_suite("e2e_wayland", ["weston", "weston-screenshooter"], Compositor(), ARTEFACTS, missing())
 
 
 if __name__ == "__main__":

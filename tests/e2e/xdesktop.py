@@ -114,13 +114,16 @@ def frame(window):
 class XDesktop:
     """Xvfb at 1280 x 800 with openbox, and whatever else the suite spawns on it."""
 
+    SCREEN = "1280x800x24"
+    WINDOW_MANAGER = ("openbox",)
+
     def __init__(self):
         self.processes = []
 
     def start(self, *before_window_manager):
         read, write = os.pipe()
         # Clients reach it by its abstract socket only: a socket file would need /tmp/.X11-unix.
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.SCREEN, "-nolisten",
                                  "tcp", "-nolisten", "unix", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
@@ -132,7 +135,7 @@ class XDesktop:
         os.environ["DISPLAY"] = ":" + number
         for command in before_window_manager:
             self.spawn(*command)
-        self.spawn("openbox")
+        self.spawn(*self.WINDOW_MANAGER)
         # Without a window manager running, a window mapped now would stay undecorated.
         wait_for(lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager",
                  lambda seen: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in seen)

@@ -26,9 +26,11 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
 {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
-    // A message box has nothing to minimise or maximise.
+    // A message box has nothing to minimise or maximise. KWin offers Minimise on every
+    // transient dialog under X11, which hides the window with it, but not on a utility window.
+    const Qt::WindowType kind = QGuiApplication::platformName() == u"xcb" ? Qt::Tool : Qt::Dialog;
     setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -59,8 +61,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     layout->addLayout(message);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Wayland leaves the title bar to the program, and Qt's offers more than closing.
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+    // Where Qt would draw the title bar, its own offers more than closing.
+    if (ReportTitleBar::NeededOver(parent)) {
         // Without the button hints, which would bring Qt's title bar back.
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         layout->setMenuBar(new ReportTitleBar(*this));

@@ -1,5 +1,6 @@
 #include "ReportTitleBar.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,4 +34,12 @@ void ReportTitleBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && window()->windowHandle())
         window()->windowHandle()->startSystemMove();
+}
+
+bool ReportTitleBar::NeededOver(const QWidget* window)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return false;
+    const QWindow* shown = window ? window->window()->windowHandle() : nullptr;
+    return !shown || !shown->frameMargins().isNull();
 }

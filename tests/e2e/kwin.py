@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""End-to-end tests under KWin on X11: the built program under Xvfb with kwin_x11 and the
+accessibility bus, read back over AT-SPI, xprop and xwininfo as KWin sets them. The screen is one
+pixel taller than the window designed at a scale factor of 2: KWin maximises a window whose first
+frame is as large as the screen, and the frame is unknown until KWin has framed it.
+
+Usage: kwin.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
+"""
+import os
+import subprocess
+import sys
+import unittest
+
+from accessible import ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
+from scenarios import CAPTION, TITLE
+from xdesktop import NotYet, frame, run, run_suite, windows
+
+PROGRAM = ""
+ARTEFACTS = ""
+# The window's designed outer size, 537 x 364, at a scale factor of 2.
+SCALE = 2
+DESIGNED = (537 * SCALE, 364 * SCALE)
+SCREEN = (1280, DESIGNED[1] + 1)
+OFFERED_TO_A_REPORT = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+
+
+class KWinDesktop(AccessibleXDesktop):
+    SCREEN = "%dx%dx24" % SCREEN
+    WINDOW_MANAGER = ("kwin_x11",)
+
+
+def atoms(window, name):
+    """The atoms of a window's property, as the window manager set them (empty without it)."""
+    value = run("xprop", "-id", window, name).split("=", 1)
+    return set(atom.strip() for atom in value[1].split(",")) if len(value) == 2 else set()
+
+
+class Program(AccessibleProgram):
+    def __init__(self, **settings):
+        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
+        self.attach()
+
+    def framed(self, window):
+        """The frame, once KWin has framed the window where it stays; not yet before."""
+        before = frame(window)
+        if before[2] > 0 and frame(window) == before and atoms(window, "_NET_WM_ALLOWED_ACTIONS"):
+            return before
+        raise NotYet("the window not yet framed where it stays: %s" % (before,))
+
+
+class KWin(unittest.TestCase):
+    def tearDown(self):
+        self.program.close()
+
+    # Not yet: the program maps the window at the designed size before any frame is known, and
+    # KWin answers no _NET_REQUEST_FRAME_EXTENTS, so the first frame is taller than the screen.
+    @unittest.expectedFailure
+    def test_first_frame_not_maximised(self):
+        """Framed as designed, the frame's rounding aside, and not maximised for a first frame
+        larger than the screen."""
+        self.program = p = Program(QT_SCALE_FACTOR=str(SCALE))
+
+        def settled():
+            rectangle = p.framed(p.window)
+            maximised = atoms(p.window, "_NET_WM_STATE") & {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+            if maximised or all(designed - 2 <= shown <= designed for designed, shown in zip(DESIGNED, rectangle[2:])):
+                return rectangle, maximised
+            raise NotYet("the window neither framed as designed nor maximised: %s" % (rectangle,))
+        rectangle, maximised = wait_for(settled, "the window framed as designed, or maximised")
+        self.assertEqual(maximised, set(), rectangle)
+
+    def test_report_offers_only_closing(self):
+        self.program = p = Program()
+        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
+        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        report = wait_for(lambda: windows(p.process, TITLE), "the report's window")[0]
+        rectangle = wait_for(lambda: p.framed(report), "the framed report")
+        actions = atoms(report, "_NET_WM_ALLOWED_ACTIONS")
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        self.assertEqual(actions & OFFERED_TO_A_REPORT, set())
+        self.assertIn("_NET_WM_STATE_MODAL", atoms(report, "_NET_WM_STATE"))
+        # A utility window too takes the keyboard, as the report must.
+        wait_for(lambda: atoms(report, "_NET_WM_STATE"), "the report focused",
+                 lambda state: "_NET_WM_STATE_FOCUSED" in state)
+        self.assertEqual(run("xprop", "-id", report, "_NET_WM_NAME").split("=", 1)[-1].strip(), '"%s"' % TITLE)
+        # KWin's title bar over it.
+        self.assertGreater(int(run("xprop", "-id", report, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
+        run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (rectangle[2], rectangle[3], rectangle[0], rectangle[1]),
+            "+repage", os.path.join(ARTEFACTS, "kwin-x11-failure-report.png"))
+
+
+def main():
+    global PROGRAM, ARTEFACTS
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "xprop", "xwininfo", "xdotool", "import"], KWinDesktop(), ARTEFACTS,
+              missing())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,161 @@
+#!/usr/bin/python3
+"""End-to-end tests under a compositor that decorates windows itself (xdg-decoration): the
+built program under headless sway, driven and read back over AT-SPI, with Qt's client side of
+the protocol (WAYLAND_DEBUG=client) and sway's own tree (swaymsg); a screenshot by grim.
+
+sway refuses to run headless as root: run as root, the suite copies the program and itself
+into a folder of the system's temporary folder, runs there as the user nobody and removes it.
+
+Usage: sway.py PROGRAM ARTEFACT_DIR
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import wayland
+from accessible import BUS, ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from scenarios import CAPTION, TITLE
+from xdesktop import XDesktop, run, run_suite
+
+ARTEFACTS = ""
+TOOLS = ["sway", "swaymsg", "grim", "setpriv", "dbus-run-session"]
+# Set in the run that starts the compositor, which is the suite's inner one.
+INSIDE = "AUSLOSUNG_SWAY_INSIDE"
+# The compositor's answer to a toplevel's decoration: 2 is server_side.
+SERVER_SIDE = 2
+
+
+class Compositor(XDesktop):
+    """Headless sway without Xwayland, with the accessibility bus beside it."""
+
+    def start(self):
+        self.runtime = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime.name, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
+        config = os.path.join(self.runtime.name, "config")
+        with open(config, "w") as settings:
+            settings.write("xwayland disable\n")
+        self.spawn(*BUS)
+        self.processes.append(subprocess.Popen(
+            ["sway", "--config", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=dict(os.environ, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")))
+        wayland.SOCKET = wait_for(lambda: self.named("wayland-", ".lock"), "sway's socket")
+        os.environ["WAYLAND_DISPLAY"] = wayland.SOCKET
+        os.environ["SWAYSOCK"] = os.path.join(self.runtime.name, wait_for(lambda: self.named("sway-ipc."), "sway's IPC"))
+
+    def named(self, prefix, but=None):
+        return next((name for name in os.listdir(self.runtime.name)
+                     if name.startswith(prefix) and not (but and name.endswith(but))), None)
+
+    def stop(self):
+        super().stop()
+        self.runtime.cleanup()
+
+
+def shown(title):
+    """sway's node of the window of that title."""
+    def nodes(node):
+        yield node
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            yield from nodes(child)
+    tree = json.loads(run("swaymsg", "--raw", "--type", "get_tree"))
+    return next((node for node in nodes(tree) if node.get("name") == title and node.get("pid")), None)
+
+
+def decoration_modes(protocol, title):
+    """The modes the compositor configured for the decoration of the toplevel of that title."""
+    number = next(n for n, t in wayland.SET_TITLE.findall(protocol) if t == title)
+    decoration = re.search(r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1[@#](\d+), "
+                                   r"xdg_toplevel[@#]" + number + r"\)", protocol)
+    if decoration is None:
+        return []
+    return [int(mode) for mode in re.findall(
+        r"zxdg_toplevel_decoration_v1[@#]" + decoration.group(1) + r"\.configure\((\d+)\)", protocol)]
+
+
+class Sway(unittest.TestCase):
+    def setUp(self):
+        self.program = wayland.Program()
+
+    def tearDown(self):
+        self.program.close()
+
+    def test_report_framed_by_the_compositor(self):
+        p = self.program
+        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
+        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
+        self.assertEqual(wait_for(lambda: decoration_modes(p.protocol(), TITLE), "the report's decoration mode"),
+                         [SERVER_SIDE])
+        # No title bar of its own, and none of Qt's: the compositor's alone.
+        self.assertEqual([button.name for button in find_all(alert, ROLE_PUSH_BUTTON)], ["OK"])
+        self.assertFalse(p.decorated(TITLE))
+        report = wait_for(lambda: shown(TITLE), "the report in sway's tree")
+        self.assertEqual((report["type"], report["border"]), ("floating_con", "normal"), report)
+        self.assertGreater(report["deco_rect"]["height"], 0, report)
+        # Modal as Wayland has it: attached to the window it blocks, and focused.
+        self.assertEqual(p.toplevels(), {CAPTION: None, TITLE: CAPTION})
+        self.assertTrue(wait_for(lambda: shown(TITLE)["focused"], "the report focused"))
+        run("grim", os.path.join(ARTEFACTS, "sway-failure-report.png"))
+
+
+def inner():
+    global ARTEFACTS
+    wayland.PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    run_suite("e2e_sway", TOOLS, Compositor(), ARTEFACTS, missing())
+
+
+def as_ordinary_user(program, artefacts):
+    """Runs the suite as nobody from a copy in a folder of the system's, which nobody can read
+    wherever the clone is; the screenshots come back to the artefacts."""
+    folder = tempfile.mkdtemp(prefix="auslosung-sway-", dir="/tmp")
+    try:
+        os.chmod(folder, 0o755)
+        here = os.path.dirname(os.path.abspath(__file__))
+        for module in os.listdir(here):
+            if module.endswith(".py"):
+                shutil.copy(os.path.join(here, module), folder)
+        shutil.copy(program, folder)
+        home = os.path.join(folder, "home")
+        os.makedirs(os.path.join(home, "tmp"))
+        shutil.chown(home, "nobody", "nogroup")
+        shutil.chown(os.path.join(home, "tmp"), "nobody", "nogroup")
+        settings = {key: value for key, value in os.environ.items()
+                    if key in ("PATH", "LANG", "LC_ALL", "AUSLOSUNG_TEST_TIME_SCALE", "E2E_TESTS")}
+        settings.update(HOME=home, TMPDIR=os.path.join(home, "tmp"), XDG_RUNTIME_DIR=os.path.join(home, "tmp"),
+                        PYTHONDONTWRITEBYTECODE="1")
+        settings[INSIDE] = "1"
+        code = subprocess.call(
+            ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env", "-i"]
+            + ["%s=%s" % item for item in settings.items()]
+            + ["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning",
+               os.path.join(folder, os.path.basename(__file__)), os.path.join(folder, os.path.basename(program)), home])
+        for name in os.listdir(home):
+            if name.endswith(".png"):
+                shutil.copy(os.path.join(home, name), artefacts)
+        return code
+    finally:
+        shutil.rmtree(folder)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    if os.environ.get(INSIDE):
+        inner()
+    os.makedirs(sys.argv[2], exist_ok=True)
+    if os.geteuid() == 0:
+        sys.exit(as_ordinary_user(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
+    os.environ[INSIDE] = "1"
+    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning"]
+                             + sys.argv))
+
+
+if __name__ == "__main__":
+    main()
