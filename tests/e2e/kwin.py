@@ -7,6 +7,7 @@ frame is as large as the screen, and the frame is unknown until KWin has framed 
 Usage: kwin.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
 """
 import os
+import signal
 import subprocess
 import sys
 import unittest
@@ -27,6 +28,18 @@ OFFERED_TO_A_REPORT = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"
 class KWinDesktop(AccessibleXDesktop):
     SCREEN = "%dx%dx24" % SCREEN
     WINDOW_MANAGER = ("kwin_x11",)
+
+    def stop(self):
+        # KWin has the session bus start kglobalaccel, which outlives the bus and would hold the
+        # suite's output open: it ends with the desktop.
+        reply = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                    "string:org.kde.kglobalaccel", check=False).split()
+        super().stop()
+        if reply[-1:] and reply[-1].isdigit():
+            pid = int(reply[-1])
+            os.kill(pid, signal.SIGTERM)
+            wait_for(lambda: not os.path.exists("/proc/%d" % pid), "kglobalaccel to end")
 
 
 def atoms(window, name):
