@@ -7,9 +7,14 @@ wahrscheinlich. Ein Durchgang hat elf Ziehungen, von 11 bis 1 gezählt.")
 # Qt's Wayland plugin: without it a Wayland session without XWayland cannot show the window.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
-# Its changelog and the manual page, compressed as Debian's policy asks, without a time stamp.
+# Its changelog, made from NEWS.md, and the manual page, compressed as Debian's policy asks,
+# without a time stamp.
 include(GNUInstallDirs)
-configure_file(resources/changelog.in changelog @ONLY)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT changelog
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/news_to_changelog.py
+        ${PROJECT_SOURCE_DIR}/NEWS.md changelog auslosung ${PROJECT_VERSION} ${AUSLOSUNG_PACKAGE_MAINTAINER}
+    DEPENDS ${PROJECT_SOURCE_DIR}/NEWS.md ${CMAKE_CURRENT_LIST_DIR}/news_to_changelog.py VERBATIM)
 configure_file(resources/Auslosung.1 Auslosung.1 @ONLY)
 foreach(document changelog Auslosung.1)
     add_custom_command(OUTPUT ${document}.gz
