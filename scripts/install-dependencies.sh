@@ -19,6 +19,7 @@ packages=(
 )
 windows_packages=(
     cmake ninja-build python3 imagemagick unzip xvfb xauth openbox xdotool x11-utils python3-xlib
+    tesseract-ocr tesseract-ocr-deu icoutils binutils
     g++-mingw-w64-i686 googletest
     wine wine64 wine32:i386
 )
@@ -36,7 +37,7 @@ test)
         libbenchmark-dev
         clang libclang-rt-dev
         locales
-        tesseract-ocr tesseract-ocr-deu icoutils qt6ct
+        qt6ct
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)
