@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 or 13 packages that are missing, for one purpose:
 #   run      building and running the program (the default)
-#   windows  cross-building the Windows exe and running it under Wine
+#   package  that, and making its Debian package (cpack -G DEB)
+#   windows  cross-building the Windows exe, its ZIP, and running and testing it under Wine
 #   test     everything the test command needs: all of the above and the test tools
 #   chroot   making a chroot of another Debian release (scripts/test-in-chroot.sh)
 # 32-bit Wine needs Debian's i386 architecture, which this adds (and with it, upgrades some
@@ -17,31 +18,33 @@ packages=(
     qt6-wayland
 )
 windows_packages=(
-    cmake ninja-build python3 imagemagick unzip xvfb xauth openbox xdotool x11-utils
+    cmake ninja-build python3 imagemagick unzip xvfb xauth openbox xdotool x11-utils python3-xlib
+    tesseract-ocr tesseract-ocr-deu icoutils binutils
     g++-mingw-w64-i686 googletest
     wine wine64 wine32:i386
 )
 locales=()
 case "$purpose" in
 run) ;;
+package) packages+=(file dpkg-dev) ;;
 windows) packages=("${windows_packages[@]}") ;;
 test)
     packages+=("${windows_packages[@]}")
     packages+=(
         libgtest-dev
-        dbus-daemon at-spi2-core python3-pyatspi python3-xlib
-        desktop-file-utils appstream dpkg-dev lintian man-db weston sway grim kwin-x11 kwin-style-breeze
+        dbus-daemon at-spi2-core python3-pyatspi
+        desktop-file-utils appstream file dpkg-dev lintian man-db weston wayland-utils sway grim kwin-x11 kwin-style-breeze
         libbenchmark-dev
         clang libclang-rt-dev
         locales
-        tesseract-ocr tesseract-ocr-deu icoutils qt6ct
+        qt6ct
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)
     ;;
 chroot) packages=(debootstrap) ;;
 *)
-    echo "usage: $0 [run|windows|test|chroot]" >&2
+    echo "usage: $0 [run|package|windows|test|chroot]" >&2
     exit 2
     ;;
 esac

@@ -79,11 +79,26 @@ def localized_role_name(accessible):
 @functools.cache
 def accessibility_bus():
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    # Not started by D-Bus: that would be a second launcher beside the suite's own.
     address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE * 1000), None)
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, int(DEADLINE * 1000),
+                                None)
     return Gio.DBusConnection.new_for_address_sync(
         address.unpack()[0],
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def registry_answers():
+    """Whether the accessibility bus is up and its registry, which the bus starts on the first
+    call, answers: the launcher owns its name on the session bus before either."""
+    accessibility_bus().call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                                  "org.freedesktop.DBus.Peer", "Ping", None, None, Gio.DBusCallFlags.NONE,
+                                  int(DEADLINE * 1000), None)
+    return True
+
+
+def wait_for_registry():
+    wait_for(registry_answers, "the accessibility bus and its registry")
 
 
 class AccessibleXDesktop(XDesktop):
@@ -91,6 +106,7 @@ class AccessibleXDesktop(XDesktop):
 
     def start(self):
         super().start(BUS)
+        wait_for_registry()
 
 
 class AccessibleProgram:

@@ -14,7 +14,7 @@ import tempfile
 import unittest
 
 from accessible import (BUS, ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, missing,
-                        wait_for)
+                        wait_for, wait_for_registry)
 from scenarios import CAPTION, TITLE
 from xdesktop import XDesktop, run, run_suite
 
@@ -44,7 +44,10 @@ class Compositor(XDesktop):
         self.spawn(*BUS)
         self.spawn("weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
                    "--width=1280", "--height=800", "--use-pixman", "--debug")
-        wait_for(lambda: os.path.exists(os.path.join(self.runtime.name, SOCKET)), "weston's socket")
+        # The socket file comes first; the program needs weston answering on it, with its shell.
+        wait_for(lambda: "'xdg_wm_base'" in run("wayland-info", env=dict(os.environ, WAYLAND_DISPLAY=SOCKET)),
+                 "weston to answer with its shell")
+        wait_for_registry()
 
     def stop(self):
         super().stop()
@@ -137,7 +140,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    run_suite("e2e_wayland", ["weston", "weston-screenshooter"], Compositor(), ARTEFACTS, missing())
+    run_suite("e2e_wayland", ["weston", "weston-screenshooter", "wayland-info"], Compositor(), ARTEFACTS, missing())
 
 
 if __name__ == "__main__":

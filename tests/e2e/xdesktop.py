@@ -7,6 +7,8 @@ import sys
 import time
 import unittest
 
+from Xlib import X, display
+
 # One deadline for every wait and every command, scaled for very slow machines.
 TIME_SCALE = float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
 DEADLINE = 60.0 * TIME_SCALE
@@ -111,6 +113,35 @@ def frame(window):
     return x - left, y - top, width + left + right, height + top + bottom
 
 
+def wait_until_managing():
+    """Until the window manager frames a window mapped now. openbox names itself on the root
+    (_NET_SUPPORTING_WM_CHECK) and lists its clients (_NET_CLIENT_LIST) before its event loop
+    runs; a window mapped until then waits unframed for the next event that reaches openbox,
+    for good if none comes. So each look maps one more throwaway window, whose request is that
+    event, until one is framed; then all go, and openbox lets them go once it handles events."""
+    connection = display.Display()
+    root = connection.screen().root
+    probes = []
+
+    def framed():
+        probes.append(root.create_window(0, 0, 1, 1, 0, X.CopyFromParent))
+        probes[-1].map()
+        return any(probe.get_attributes().map_state == X.IsViewable and probe.query_tree().parent != root
+                   for probe in probes)
+
+    def clients():
+        listed = root.get_full_property(connection.intern_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        return list(listed.value) if listed else None
+
+    try:
+        wait_for(framed, "the window manager to frame a window")
+        for probe in probes:
+            probe.destroy()
+        wait_for(clients, "the window manager to let the throwaway windows go", equals([]))
+    finally:
+        connection.close()
+
+
 class XDesktop:
     """Xvfb at 1280 x 800 with openbox, and whatever else the suite spawns on it."""
 
@@ -136,9 +167,10 @@ class XDesktop:
         for command in before_window_manager:
             self.spawn(*command)
         self.spawn(*self.WINDOW_MANAGER)
-        # Without a window manager running, a window mapped now would stay undecorated.
+        # From then on a window mapped asks openbox; before, it would show unframed.
         wait_for(lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager",
                  lambda seen: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in seen)
+        wait_until_managing()
 
     def spawn(self, *command):
         self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
