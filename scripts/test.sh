@@ -17,8 +17,10 @@ install_time=$((SECONDS - start))
 export QT_QPA_PLATFORM=offscreen
 
 # The cores shared out: the three large builds a third each, and each tree's tests half of them,
-# since most tests wait on a display or on Wine more than they compute. A test that hangs is ended
-# by its timeout (300 s unless it sets a longer one), and ctest names it as timed out.
+# since most tests wait on a display or on Wine more than they compute. The builds run at a lower
+# priority, so that the tests of a tree already built, the fuzzer's minute above all, keep their
+# cores. A test that hangs is ended by its timeout (300 s unless it sets a longer one), and ctest
+# names it as timed out.
 cores=$(nproc)
 build_jobs=$(((cores + 2) / 3))
 test_jobs=$(((cores + 1) / 2))
@@ -32,7 +34,7 @@ run_tree() {
     mkdir -p "$dir"
     rm -f "$dir/ctest-summary.txt" "$dir/test-command.times"
     exec >"$dir/test-command.log" 2>&1
-    if cmake --preset "$preset" "$@" && cmake --build --preset "$preset" --parallel "$build_jobs"; then
+    if cmake --preset "$preset" "$@" && nice -n 10 cmake --build --preset "$preset" --parallel "$build_jobs"; then
         built=$SECONDS
         tested=0
         ctest --preset "$preset" --parallel "$test_jobs" | tee "$dir/ctest-summary.txt" || tested=$?
