@@ -16,25 +16,27 @@ scripts/install-dependencies.sh test
 install_time=$((SECONDS - start))
 export QT_QPA_PLATFORM=offscreen
 
-# The cores shared out: the three large builds a third each, and each tree's tests half of them,
-# since most tests wait on a display or on Wine more than they compute. The builds run at a lower
-# priority, so that the tests of a tree already built, the fuzzer's minute above all, keep their
-# cores. A test that hangs is ended by its timeout (300 s unless it sets a longer one), and ctest
-# names it as timed out.
+# The cores shared out. The Windows tree's tests take longest, so its build has every core at
+# normal priority; the other builds have a third of the cores each at a lower priority, so that
+# they take what the Windows build and the tests already running (the fuzzer's minute above all)
+# leave. Each tree's tests run half the cores' worth at once, since most of them wait on a display
+# or on Wine more than they compute. A test that hangs is ended by its timeout (300 s unless it
+# sets a longer one), and ctest names it as timed out.
 cores=$(nproc)
 build_jobs=$(((cores + 2) / 3))
 test_jobs=$(((cores + 1) / 2))
 [ "$test_jobs" -ge 2 ] || test_jobs=2
 
-# Configures, builds and tests one tree by its preset, in the background; the step times and
-# ctest's exit code go to test-command.times in its build folder.
+# Configures, builds (at the niceness and with the jobs given) and tests one tree by its preset,
+# in the background; the step times and ctest's exit code go to test-command.times in its build
+# folder.
 run_tree() {
-    local preset=$1 dir=$2 begin=$SECONDS built tested=none
-    shift 2
+    local preset=$1 dir=$2 niceness=$3 jobs=$4 begin=$SECONDS built tested=none
+    shift 4
     mkdir -p "$dir"
     rm -f "$dir/ctest-summary.txt" "$dir/test-command.times"
     exec >"$dir/test-command.log" 2>&1
-    if cmake --preset "$preset" "$@" && nice -n 10 cmake --build --preset "$preset" --parallel "$build_jobs"; then
+    if cmake --preset "$preset" "$@" && nice -n "$niceness" cmake --build --preset "$preset" --parallel "$jobs"; then
         built=$SECONDS
         tested=0
         ctest --preset "$preset" --parallel "$test_jobs" | tee "$dir/ctest-summary.txt" || tested=$?
@@ -45,7 +47,6 @@ run_tree() {
 }
 
 declare -A title dir step
-trees=(windows sanitize qt headless fuzz)
 title=([qt]="Build and test" [headless]="Build and test the headless backend"
     [sanitize]="Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
     [fuzz]="Fuzz StrToInt (${FUZZ_SECONDS:-60} s)" [windows]="Cross-build the Windows exe and test it under Wine")
@@ -55,15 +56,15 @@ step=([qt]="build tests" [headless]="headless-build headless-tests" [sanitize]="
     [fuzz]="fuzz-build fuzz" [windows]="windows-build windows-tests")
 
 declare -A running
-echo "=== Building and testing ${trees[*]} side by side ($build_jobs build jobs, $test_jobs tests at once each)"
-for tree in "${trees[@]}"; do
-    if [ "$tree" = fuzz ]; then
-        run_tree fuzz build-fuzz -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" &
-    else
-        run_tree "$tree" "${dir[$tree]}" &
-    fi
+echo "=== The five trees build and test side by side; each one's output follows when it is done"
+run_tree windows "${dir[windows]}" 0 "$cores" &
+running[$!]=windows
+for tree in sanitize qt headless; do
+    run_tree "$tree" "${dir[$tree]}" 10 "$build_jobs" &
     running[$!]=$tree
 done
+run_tree fuzz "${dir[fuzz]}" 10 "$build_jobs" -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" &
+running[$!]=fuzz
 
 status=0
 passed=0
