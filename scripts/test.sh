@@ -16,13 +16,13 @@ scripts/install-dependencies.sh test
 install_time=$((SECONDS - start))
 export QT_QPA_PLATFORM=offscreen
 
-# The cores shared out. The Windows tree's tests take longest, so its build has every core at
-# normal priority; the other builds have a third of the cores each at a lower priority, so that
-# they take what the Windows build and the tests already running (the fuzzer's minute above all)
-# leave. Each tree's tests run half the cores' worth at once, since most of them wait on a display
+# The cores shared out. The Windows tree's tests take longest, so its build has every core but
+# the fuzzer's at normal priority; the other builds have a third of the cores each at a lower
+# priority, so that they take what the Windows build and the tests already running leave. Each tree's tests run half the cores' worth at once, since most of them wait on a display
 # or on Wine more than they compute. A test that hangs is ended by its timeout (300 s unless it
 # sets a longer one), and ctest names it as timed out.
 cores=$(nproc)
+windows_jobs=$((cores > 1 ? cores - 1 : 1))
 build_jobs=$(((cores + 2) / 3))
 test_jobs=$(((cores + 1) / 2))
 [ "$test_jobs" -ge 2 ] || test_jobs=2
@@ -57,7 +57,7 @@ step=([qt]="build tests" [headless]="headless-build headless-tests" [sanitize]="
 
 declare -A running
 echo "=== The five trees build and test side by side; each one's output follows when it is done"
-run_tree windows "${dir[windows]}" 0 "$cores" &
+run_tree windows "${dir[windows]}" 0 "$windows_jobs" &
 running[$!]=windows
 for tree in sanitize qt headless; do
     run_tree "$tree" "${dir[$tree]}" 10 "$build_jobs" &
