@@ -18,9 +18,10 @@ export QT_QPA_PLATFORM=offscreen
 
 # The cores shared out. The Windows tree's tests take longest, so its build has every core but
 # the fuzzer's at normal priority; the other builds have a third of the cores each at a lower
-# priority, so that they take what the Windows build and the tests already running leave. Each tree's tests run half the cores' worth at once, since most of them wait on a display
-# or on Wine more than they compute. A test that hangs is ended by its timeout (300 s unless it
-# sets a longer one), and ctest names it as timed out.
+# priority, so that they take what the Windows build and the tests already running leave. Each
+# tree's tests run half the cores' worth at once, since most of them wait on a display or on Wine
+# more than they compute. A test that hangs is ended by its timeout (300 s unless it sets a
+# longer one), and ctest names it as timed out.
 cores=$(nproc)
 windows_jobs=$((cores > 1 ? cores - 1 : 1))
 build_jobs=$(((cores + 2) / 3))
@@ -77,7 +78,11 @@ while [ ${#running[@]} -gt 0 ]; do
     folder=${dir[$tree]}
     echo "=== ${title[$tree]}"
     cat "$folder/test-command.log"
-    read -r build_time test_time done_at tested <"$folder/test-command.times" || { status=1; continue; }
+    if ! read -r build_time test_time done_at tested <"$folder/test-command.times"; then
+        echo "=== $tree: ended before its last step"
+        status=1
+        continue
+    fi
     read -r build_step test_step <<<"${step[$tree]}"
     if [ "$tested" = none ]; then
         echo "=== $tree: the build failed"
