@@ -85,11 +85,10 @@ void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
 }
 
 // The designed size includes the frame, which a window manager adds only once the window is
-// shown; until then (and without a window manager) the client area has that size. A window
-// manager may maximise a window whose first frame does not fit its screen (KWin does, for good),
-// so where the designed size leaves less room than a frame could take, the client area is that
-// much smaller until the frame is known. Sized before the window is created, it keeps the
-// designed place as the frame's.
+// shown. Until then (and without a window manager) the client area has that size, but never
+// leaves less room on the screen than a frame could take: a window manager may maximise a window
+// whose first frame does not fit (KWin does, for good). Sized before the window is created, so
+// that its designed place stays the frame's.
 void TForm::resizeUnframed()
 {
     // Twice the style's title bar is more than KWin's (41 px) and openbox's (26 px) frames, and
