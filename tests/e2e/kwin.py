@@ -67,12 +67,9 @@ class KWin(unittest.TestCase):
     def tearDown(self):
         self.program.close()
 
-    # Not yet: the program maps the window at the designed size before any frame is known, and
-    # KWin answers no _NET_REQUEST_FRAME_EXTENTS, so the first frame is taller than the screen.
-    @unittest.expectedFailure
     def test_first_frame_not_maximised(self):
-        """Framed as designed, the frame's rounding aside, and not maximised for a first frame
-        larger than the screen."""
+        """Framed as designed, the frame's rounding aside, and not maximised, though the designed
+        size with KWin's title bar is taller than the screen."""
         self.program = p = Program(QT_SCALE_FACTOR=str(SCALE))
 
         def settled():

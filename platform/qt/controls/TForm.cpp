@@ -10,6 +10,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -31,8 +33,6 @@ TForm::TForm(QWidget* parent)
 void TForm::CreateFormWindow(const FormDesign& design)
 {
     setObjectName(ToQString(design.name));
-    resize(design.bounds.width, design.bounds.height);
-    designedOuterSize_ = size();
     setWindowTitle(ToQString(design.caption));
     QPalette colours = palette();
     const QColor windowColour = systemColour(colours, design.colour);
@@ -44,6 +44,8 @@ void TForm::CreateFormWindow(const FormDesign& design)
         setPalette(colours);
     }
     move(design.bounds.left, design.bounds.top);
+    designedOuterSize_ = QSize(design.bounds.width, design.bounds.height);
+    resizeUnframed();
 }
 
 // Qt's device-independent pixels stand for 1/96 inch on every screen.
@@ -67,7 +69,7 @@ void TForm::ScaleBy(int numerator, int denominator)
 {
     designedOuterSize_ = QSize(Scaled(designedOuterSize_.width(), numerator, denominator),
         Scaled(designedOuterSize_.height(), numerator, denominator));
-    resize(designedOuterSize_);
+    resizeUnframed();
 }
 
 // The form's widget, the control's parent, owns it.
@@ -83,7 +85,19 @@ void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
 }
 
 // The designed size includes the frame, which a window manager adds only once the window is
-// shown; until then (and without a window manager) the client area has that size.
+// shown. Until then (and without a window manager) the client area has that size, but never
+// leaves less room on the screen than a frame could take: a window manager may maximise a window
+// whose first frame does not fit (KWin does, for good). Sized before the window is created, so
+// that its designed place stays the frame's.
+void TForm::resizeUnframed()
+{
+    // Twice the style's title bar is more than KWin's (41 px) and openbox's (26 px) frames, and
+    // a window manager's frame does not grow with Qt's scale factor.
+    const int allowance = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    resize(designedOuterSize_.boundedTo(
+        screen()->availableGeometry().size() - QSize(allowance, allowance)));
+}
+
 bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);

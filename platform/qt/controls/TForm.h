@@ -31,6 +31,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void resizeUnframed();
     void fitOuterSize();
 
     QSize designedOuterSize_;
