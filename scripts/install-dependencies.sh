@@ -30,6 +30,7 @@ test)
     packages+=(
         libgtest-dev
         dbus-daemon at-spi2-core python3-pyatspi python3-xlib
+        orca speech-dispatcher
         desktop-file-utils appstream dpkg-dev lintian man-db weston
         libbenchmark-dev
         clang libclang-rt-dev
