@@ -8,6 +8,7 @@ Usage: screen_reader.py PROGRAM SESSION_DIR   (run inside its own D-Bus session:
 SESSION_DIR gets the homes of speech-dispatcher and Orca, Orca's log (orca.log) and what
 speech-dispatcher was given to say (speech.txt).
 """
+import codecs
 import os
 import re
 import shutil
@@ -66,7 +67,6 @@ class Orca:
 
     def __init__(self):
         self.log = ""
-        self.changed = threading.Condition()
 
     def start(self, desktop):
         socket = os.path.join(SESSION, "speechd.sock")
@@ -84,9 +84,12 @@ class Orca:
                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         # The terminal's other side stays open here too: with none open, reading it fails at once.
         threading.Thread(target=self.copy_log, args=(terminal,), daemon=True).start()
-        self.wait_for_log("Orca's start", "Startup complete")
+        # Listening from here on: Orca 43 says "Starting registry", Orca 48 "Starting Atspi main event loop".
+        wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log), "Orca's start")
 
     def copy_log(self, terminal):
+        # A character may straddle two reads.
+        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         with open(os.path.join(SESSION, "orca.log"), "w") as copy:
             while True:
                 try:
@@ -95,14 +98,11 @@ class Orca:
                     return
                 if not chunk:
                     return
-                text = chunk.decode(errors="replace")
+                text = decoder.decode(chunk)
                 copy.write(text)
                 copy.flush()
-                with self.changed:
-                    self.log += text
-
-    def wait_for_log(self, what, text):
-        wait_for(lambda: text in self.log, what)
+                # One rebinding, which the readers see whole.
+                self.log += text
 
     def said(self, since=0):
         """Every utterance after the first `since` ones, in order."""
