@@ -28,6 +28,8 @@ SESSION = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "orca", "speech-dispatcher"]
 BUTTON = "Zufallszahl erstellen"
 COUNT_BOX = "Gültige Teilnehmerzahl: text."
+# Orca 43 logs "Changing locusOfFocus from", Orca 48 "Changing locus of focus from".
+FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
@@ -80,12 +82,17 @@ class Orca:
         tty.setraw(log_side)
         environment = dict(home("orca"), SPEECHD_ADDRESS="unix_socket:" + socket)
         # Not with --replace, which kills every process of this user named orca.
-        desktop.processes.append(subprocess.Popen(["orca", "--debug-file", os.ttyname(log_side)], env=environment,
-                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(log_side)], env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        desktop.processes.append(orca)
         # The terminal's other side stays open here too: with none open, reading it fails at once.
         threading.Thread(target=self.copy_log, args=(terminal,), daemon=True).start()
         # Listening from here on: Orca 43 says "Starting registry", Orca 48 "Starting Atspi main event loop".
-        wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log), "Orca's start")
+        wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log)
+                 or orca.poll() is not None, "Orca's start")
+        # Orca will not start beside another Orca of the same user.
+        if orca.poll() is not None:
+            raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?" % orca.poll())
 
     def copy_log(self, terminal):
         # A character may straddle two reads.
@@ -191,14 +198,17 @@ class ScreenReader(unittest.TestCase):
     def test_each_draw_spoken_once_with_the_focus_kept(self):
         self.enter_count("50")
         for draw in range(1, 4):
+            log_before = len(ORCA.log)
             before = self.press("space")
             line = wait_for(self.program.lines, "draw %d" % draw, lambda lines: len(lines) == draw)[-1]
             self.hear(repr(line), before, lambda said: any(speaks(line, words) for words in said))
-            # Where am I: Orca names its own focus, which is still the button.
-            self.program.key("KP_Enter")
-            said = self.hear_button(before)
+            # Then a key that does nothing here: once Orca has echoed it, all the draw made Orca
+            # say or do is in its log.
+            self.hear("the shift key's echo", self.press("Shift_L"), bool)
+            said = ORCA.said(before)
             self.assertEqual(len([words for words in said if speaks(line, words)]), 1, said)
-            self.assertEqual(len(self.program.lines()), draw, "where am I drew")
+            self.assertEqual(FOCUS_CHANGE.findall(ORCA.log[log_before:]), [], "Orca's focus left the button")
+            self.assertEqual(len(self.program.lines()), draw)
 
     def test_report_message_spoken(self):
         self.enter_count("abc")
