@@ -30,6 +30,7 @@ BUTTON = "Zufallszahl erstellen"
 COUNT_BOX = "Gültige Teilnehmerzahl: text."
 # Orca 43 logs "Changing locusOfFocus from", Orca 48 "Changing locus of focus from".
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
+FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
@@ -151,11 +152,11 @@ class ScreenReader(unittest.TestCase):
     def setUp(self):
         # Orca 43 misses a freshly started window about once in 30 starts: start it once more.
         for attempt in range(2):
-            start = len(ORCA.said())
+            start = len(ORCA.log)
             self.program = Program()
             try:
-                xdesktop.wait_for(lambda: any(CAPTION in words or words == "list." for words in ORCA.said(start)),
-                                  "Orca to present the window")
+                # Keys before Orca's focus is in the list would race its first presentation.
+                xdesktop.wait_for(lambda: FOCUS_TO_LIST.search(ORCA.log, start), "Orca's focus in the list")
                 return
             except AssertionError:
                 self.program.close()
