@@ -21,7 +21,7 @@ import unittest
 import xdesktop
 from accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
 from scenarios import CAPTION
-from xdesktop import DEADLINE, XProgram, run, windows
+from xdesktop import XProgram, run, windows
 
 PROGRAM = ""
 SESSION = ""
