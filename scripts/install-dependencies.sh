@@ -33,6 +33,7 @@ test)
     packages+=(
         libgtest-dev
         dbus-daemon at-spi2-core python3-pyatspi
+        orca speech-dispatcher
         desktop-file-utils appstream file dpkg-dev lintian man-db weston wayland-utils sway grim kwin-x11 kwin-style-breeze
         libbenchmark-dev
         clang libclang-rt-dev

@@ -1,24 +1,8 @@
 #include "QtString.h"
-#include "TextWrap.h"
+#include "WrapToFont.h"
 
 #include <QApplication>
 #include <QTest>
-
-namespace {
-
-// The wrap as the failure report does it, with the shaped widths of Qt's font metrics.
-WrappedText wrap(const QString& text, const QFontMetricsF& metrics, qreal maxWidth)
-{
-    return WrapToWidth(
-        FromQString(text),
-        [&metrics](std::u16string_view piece) {
-            return metrics.horizontalAdvance(
-                QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())));
-        },
-        maxWidth);
-}
-
-} // namespace
 
 class TextWrapTest : public QObject {
     Q_OBJECT
@@ -47,7 +31,7 @@ void TextWrapTest::linesFitAndKeepEveryCharacter()
     const QFontMetricsF metrics(QApplication::font());
     const qreal maxWidth = 400;
 
-    const WrappedText result = wrap(text, metrics, maxWidth);
+    const WrappedText result = WrapToFont(text, metrics, maxWidth);
 
     QCOMPARE(ToQString(result.text).remove(u'\n'), text);
     const QStringList lines = ToQString(result.text).split(u'\n');

@@ -2,7 +2,7 @@
 
 #include "QtString.h"
 #include "ReportTitleBar.h"
-#include "TextWrap.h"
+#include "WrapToFont.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,6 +46,8 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->viewport()->setAutoFillBackground(false);
     text_->setAccessibleName(message_);
+    // Screen readers speak an alert from its labels or its description, not from a text view.
+    setAccessibleDescription(message_);
     // The message is German: its paragraphs run left to right whatever letters the count holds.
     QTextOption direction = text_->document()->defaultTextOption();
     direction.setTextDirection(Qt::LeftToRight);
@@ -77,11 +79,7 @@ void ErrorMessageBox::showWrapped()
 {
     const QRect screen = this->screen()->availableGeometry();
     const QFontMetricsF metrics(text_->font());
-    const auto measure = [&metrics](std::u16string_view piece) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())));
-    };
-    const WrappedText wrapped = WrapToWidth(FromQString(message_), measure, screen.width() / 2.0);
+    const WrappedText wrapped = WrapToFont(message_, metrics, screen.width() / 2.0);
     text_->setPlainText(ToQString(wrapped.text));
 
     // A character's width of slack beyond the document's margins, for the cursor and rounding.

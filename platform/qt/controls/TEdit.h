@@ -20,4 +20,7 @@ public:
     bool GetEnabled() const;
     void SetEnabled(bool enabled);
     Property<TEdit, bool, &TEdit::GetEnabled, &TEdit::SetEnabled> Enabled { *this };
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };

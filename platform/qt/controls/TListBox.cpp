@@ -32,11 +32,21 @@ TListBox::TListBox(TForm& form, const ControlDesign& design)
     , TControl(*this, design)
     , Items(*this)
     , itemHeight_(design.itemHeight)
+    , announcer_(*this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new FixedHeightDelegate(*this));
+    // Connected after the view's own handling, so a line is told once it is in the list.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex& /*parent*/, int first, int last) { announceLines(first, last); });
+}
+
+void TListBox::announceLines(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        announcer_.Announce(item(row)->text());
 }
 
 #include "TListBox.moc"
