@@ -9,6 +9,7 @@ SESSION_DIR gets the homes of speech-dispatcher and Orca, Orca's log (orca.log) 
 speech-dispatcher was given to say (speech.txt).
 """
 import codecs
+import fcntl
 import os
 import re
 import shutil
@@ -223,10 +224,14 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     PROGRAM, SESSION = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    # Fresh homes and logs for every run.
-    shutil.rmtree(SESSION, ignore_errors=True)
-    os.makedirs(SESSION)
-    xdesktop.run_suite("e2e_screen_reader", TOOLS, ScreenReaderDesktop(), missing=missing())
+    # Orca will not start beside another Orca of the same user, so the suites of the build trees
+    # that the test command runs side by side take turns, by a lock on this file.
+    with open(__file__) as this_file:
+        fcntl.flock(this_file, fcntl.LOCK_EX)
+        # Fresh homes and logs for every run.
+        shutil.rmtree(SESSION, ignore_errors=True)
+        os.makedirs(SESSION)
+        xdesktop.run_suite("e2e_screen_reader", TOOLS, ScreenReaderDesktop(), missing=missing())
 
 
 if __name__ == "__main__":
