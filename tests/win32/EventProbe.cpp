@@ -107,9 +107,13 @@ int wmain()
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (!SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, onEvent, 0, 0, WINEVENT_OUTOFCONTEXT))
         return 1;
+    // The version as the system has it: GetVersionExW tells a program without a manifest 6.2.
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const auto getVersion = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
     OSVERSIONINFOW version {};
     version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExW(&version);
+    getVersion(&version);
     std::printf("{\"ready\":true,\"version\":\"%lu.%lu.%lu\"}\n", version.dwMajorVersion,
         version.dwMinorVersion, version.dwBuildNumber);
     std::fflush(stdout);
