@@ -57,7 +57,8 @@ LiveRegion::~LiveRegion()
     com()->uninitialize();
 }
 
-// The name changes before the event, so that a screen reader reading it hears the new line.
+// The name changes before the event: a hook in the program's own process (in context) reads it
+// while the event is raised.
 void LiveRegion::Announce(const String& line)
 {
     if (!handle_)
