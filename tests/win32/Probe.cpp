@@ -12,6 +12,8 @@
 //   Probe.exe --clipboard FILE    puts the UTF-8 text of the file on the clipboard
 //   Probe.exe --restore CAPTION   restores the minimised window of that caption, as its
 //                                 taskbar button does
+#include "JsonText.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -21,36 +23,6 @@
 namespace {
 
 constexpr UINT timeoutMs = 2000;
-
-std::string utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::string json(const std::wstring& text)
-{
-    std::string out = "\"";
-    for (const char c : utf8(text)) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // Set by the first message that is not answered in time; no message is sent after it, since
 // the document is incomplete anyway.
@@ -162,7 +134,8 @@ bool showsIcon(HWND control, HICON expected)
 std::string control(HWND window)
 {
     const std::wstring kind = className(window);
-    std::string out = "{\"class\":" + json(kind) + ",\"text\":" + json(text(window)) + ",\"rect\":"
+    std::string out = "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(window))
+        + ",\"class\":" + json(kind) + ",\"text\":" + json(text(window)) + ",\"rect\":"
         + clientRect(window) + ",\"enabled\":" + (IsWindowEnabled(window) ? "true" : "false")
         + ",\"visible\":" + (IsWindowVisible(window) ? "true" : "false")
         + ",\"style\":" + std::to_string(GetWindowLongW(window, GWL_STYLE));
@@ -205,7 +178,8 @@ std::string window(HWND top)
     RECT client {};
     GetWindowRect(top, &outer);
     GetClientRect(top, &client);
-    return "{\"caption\":" + json(caption(top)) + ",\"class\":" + json(className(top))
+    return "{\"hwnd\":" + std::to_string(reinterpret_cast<UINT_PTR>(top))
+        + ",\"caption\":" + json(caption(top)) + ",\"class\":" + json(className(top))
         + ",\"rect\":" + rect(outer) + ",\"client\":" + rect(client)
         + ",\"enabled\":" + (IsWindowEnabled(top) ? "true" : "false") + ",\"zoomed\":"
         + (IsZoomed(top) ? "true" : "false") + ",\"iconic\":" + (IsIconic(top) ? "true" : "false")

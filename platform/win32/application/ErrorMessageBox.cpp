@@ -114,8 +114,12 @@ void build(HWND dialog, Report& report)
     const int screenWidth = screen.right - screen.left;
     const int screenHeight = screen.bottom - screen.top;
 
+    // Icon, button, text: the order in which the system's box makes them, and so announces them
+    // to screen readers.
     HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
+    SetWindowTextW(ok, L"OK");
 
     const FontContext measuring(dialog, report.font);
     const DialogUnits units = dialogUnits(measuring);
@@ -154,8 +158,6 @@ void build(HWND dialog, Report& report)
     place(text, textLeft, textTop, textWidth, textHeight);
     SetWindowTextW(text, reinterpret_cast<const wchar_t*>(withCrLf(wrapped.text).c_str()));
     const int buttonTop = marginY + bodyHeight + marginY;
-    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
-    SetWindowTextW(ok, L"OK");
     if (scrolls)
         copyOnCtrlC(text);
     copyOnCtrlC(ok);
@@ -166,8 +168,9 @@ void build(HWND dialog, Report& report)
         &outer, GetWindowLongW(dialog, GWL_STYLE), FALSE, GetWindowLongW(dialog, GWL_EXSTYLE));
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
+    // Not activated before it shows: the system's box raises no focus event for itself.
     SetWindowPos(dialog, nullptr, screen.left + (screenWidth - width) / 2,
-        screen.top + (screenHeight - height) / 2, width, height, SWP_NOZORDER);
+        screen.top + (screenHeight - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     SetFocus(ok);
 }
 
