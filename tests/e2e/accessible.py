@@ -122,6 +122,12 @@ class AccessibleProgram:
         self.app = wait_for(lambda: application(self.process), "the program on the accessibility bus")
         self.frame = wait_for(lambda: find(self.app, ROLE_FRAME, CAPTION), "the accessible frame")
 
+    def report_for(self, count):
+        """The failure report on the bus, once that count is drawn with (through AT-SPI)."""
+        find(self.frame, ROLE_TEXT).queryEditableText().setTextContents(count)
+        find(self.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
+        return wait_for(lambda: find(self.app, ROLE_ALERT), "the failure report")
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from accessible import ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
+from accessible import AccessibleProgram, AccessibleXDesktop, missing, wait_for
 from scenarios import CAPTION, TITLE
 from xdesktop import NotYet, frame, run, run_suite, windows
 
@@ -83,9 +83,7 @@ class KWin(unittest.TestCase):
 
     def test_report_offers_only_closing(self):
         self.program = p = Program()
-        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
-        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
-        wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        p.report_for("x")
         report = wait_for(lambda: windows(p.process, TITLE), "the report's window")[0]
         rectangle = wait_for(lambda: p.framed(report), "the framed report")
         actions = atoms(report, "_NET_WM_ALLOWED_ACTIONS")

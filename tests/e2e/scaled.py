@@ -10,7 +10,7 @@ import subprocess
 import sys
 import unittest
 
-from accessible import (ROLE_ALERT, ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram,
+from accessible import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram,
                         AccessibleXDesktop, find, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE
 from xdesktop import NotYet, frame, run_suite, windows
@@ -87,9 +87,7 @@ class Scaled(unittest.TestCase):
 
     def test_report_fits(self):
         p = self.program
-        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
-        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        alert = p.report_for("x")
         self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
         report = wait_for(lambda: windows(p.process, TITLE), "the report's window")[0]
         rectangle = wait_for(lambda: frame(report)[2] > 0 and frame(report), "the framed report")

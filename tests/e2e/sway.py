@@ -18,7 +18,7 @@ import tempfile
 import unittest
 
 import wayland
-from accessible import BUS, ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from accessible import BUS, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
 from scenarios import CAPTION, TITLE
 from xdesktop import XDesktop, run, run_suite
 
@@ -87,9 +87,7 @@ class Sway(unittest.TestCase):
 
     def test_report_framed_by_the_compositor(self):
         p = self.program
-        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
-        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        alert = p.report_for("x")
         self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
         self.assertEqual(wait_for(lambda: decoration_modes(p.protocol(), TITLE), "the report's decoration mode"),
                          [SERVER_SIDE])

@@ -104,9 +104,7 @@ class Wayland(unittest.TestCase):
 
     def test_bad_count_report_is_attached_to_the_window(self):
         p = self.program
-        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
-        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        alert = p.report_for("x")
         self.assertEqual(alert.name, TITLE)
         self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
         self.assertEqual(wait_for(lambda: TITLE in p.toplevels() and p.toplevels(), "the report's toplevel"),
@@ -114,9 +112,7 @@ class Wayland(unittest.TestCase):
 
     def test_report_offers_only_closing(self):
         p = self.program
-        find(p.frame, ROLE_TEXT).queryEditableText().setTextContents("x")
-        find(p.frame, ROLE_PUSH_BUTTON).queryAction().doAction(0)
-        alert = wait_for(lambda: find(p.app, ROLE_ALERT), "the failure report")
+        alert = p.report_for("x")
         buttons = find_all(alert, ROLE_PUSH_BUTTON)
         self.assertEqual(sorted(button.name for button in buttons), ["OK", "Schließen"])
         self.assertFalse(wait_for(lambda: SET_WINDOW_GEOMETRY.search(p.protocol().split('set_title("%s")' % TITLE)[-1])
