@@ -21,6 +21,7 @@ from xdesktop import run_suite, wait_for
 EVENT_PROBE = REFERENCE = ""
 MESSAGE = "'abc' ist kein gültiger Integerwert."
 EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED = 0x8005, 0x8019
+EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LOCATIONCHANGE = 0x800A, 0x800B
 
 
 def windows_version(version, build, major, minor, service_pack):
@@ -145,9 +146,14 @@ class FailureReport(unittest.TestCase):
         program.key("Return")
         closed = listener.wait_for("the focus back in the owner", lambda event: event["seq"] > opened[-1]["seq"]
                                    and event["event"] == EVENT_OBJECT_FOCUS and event["hwnd"] not in windows)
-        return ([self.as_read(event) for event in opened if event["hwnd"] in windows],
+        # Screen readers speak neither a change of place nor a push button's pressed state; Wine
+        # 10 raises the one as each box places its controls, in an order of its own, and the
+        # other as Return presses its own box's OK.
+        spoken = lambda event: event["hwnd"] in windows and event["event"] not in (
+            EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LOCATIONCHANGE)
+        return ([self.as_read(event) for event in opened if spoken(event)],
                 [[event["event"], event["object"], event["child"]] for event in closed[len(opened):]
-                 if event["hwnd"] in windows])
+                 if spoken(event)])
 
     @staticmethod
     def as_read(event):
