@@ -19,5 +19,7 @@ function(keep_tests_at_home)
         XDG_STATE_HOME=set:${TEST_HOME}/.local/state
         XDG_RUNTIME_DIR=set:${TEST_HOME}/runtime
         TMPDIR=set:${TEST_HOME}/tmp
-        PYTHONDONTWRITEBYTECODE=set:1)
+        PYTHONDONTWRITEBYTECODE=set:1
+        # The end-to-end suites' shared modules, for the Linux and the Windows suites alike.
+        PYTHONPATH=set:${PROJECT_SOURCE_DIR}/tests/support/desktop)
 endfunction()

@@ -18,6 +18,7 @@ import tempfile
 import unittest
 
 import wayland
+import xdesktop
 from accessible import BUS, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
 from scenarios import CAPTION, TITLE
 from xdesktop import XDesktop, run, run_suite
@@ -115,10 +116,10 @@ def as_ordinary_user(program, artefacts):
     folder = tempfile.mkdtemp(prefix="auslosung-sway-", dir="/tmp")
     try:
         os.chmod(folder, 0o755)
-        here = os.path.dirname(os.path.abspath(__file__))
-        for module in os.listdir(here):
-            if module.endswith(".py"):
-                shutil.copy(os.path.join(here, module), folder)
+        for modules in {os.path.dirname(os.path.abspath(path)) for path in (__file__, xdesktop.__file__)}:
+            for module in os.listdir(modules):
+                if module.endswith(".py"):
+                    shutil.copy(os.path.join(modules, module), folder)
         shutil.copy(program, folder)
         home = os.path.join(folder, "home")
         os.makedirs(os.path.join(home, "tmp"))

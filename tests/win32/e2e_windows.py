@@ -15,9 +15,8 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from scenarios import CAPTION, TITLE, Scenarios  # noqa: E402
-from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_for  # noqa: E402
+from scenarios import CAPTION, TITLE, Scenarios
+from xdesktop import DEADLINE, NotYet, XDesktop, XProgram, run, run_suite, wait_for
 
 PROGRAM = PROBE = ARTEFACTS = ""
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "wine", "wineboot", "wineserver"]

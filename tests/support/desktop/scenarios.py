@@ -16,7 +16,7 @@ CAPTION = "Auslosung Gewinnspiel"
 TITLE = "Auslosung"
 LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
 # The icon's design, which both platforms show.
-ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "MAINICON.xpm")
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "MAINICON.xpm")
 
 
 class Scenarios:
