@@ -17,7 +17,8 @@ from accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU
                         ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, find_all,
                         localized_role_name, missing, pyatspi, wait_for)
 from scenarios import CAPTION, TITLE, Scenarios
-from xdesktop import XProgram, colours_on_screen, contrast, frame, read_from_screen, run, windows, without_blanks
+from xdesktop import (XProgram, colours_on_screen, contrast, frame, read_from_screen, run, window_property, windows,
+                      without_blanks)
 
 PROGRAM = ""
 ARTEFACTS = ""
@@ -114,10 +115,6 @@ class Program(XProgram, AccessibleProgram):
 
     def screenshot_report(self, name):
         return self.screenshot(name, self.report_window())
-
-
-def window_property(window, name):
-    return run("xprop", "-id", window, name).split("=", 1)[-1].strip()
 
 
 def frame_geometry(window):

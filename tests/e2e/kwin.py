@@ -14,7 +14,7 @@ import unittest
 
 from accessible import AccessibleProgram, AccessibleXDesktop, missing, wait_for
 from scenarios import CAPTION, TITLE
-from xdesktop import NotYet, frame, run, run_suite, windows
+from xdesktop import NotYet, frame, run, run_suite, window_property, windows
 
 PROGRAM = ""
 ARTEFACTS = ""
@@ -44,8 +44,8 @@ class KWinDesktop(AccessibleXDesktop):
 
 def atoms(window, name):
     """The atoms of a window's property, as the window manager set them (empty without it)."""
-    value = run("xprop", "-id", window, name).split("=", 1)
-    return set(atom.strip() for atom in value[1].split(",")) if len(value) == 2 else set()
+    value = window_property(window, name)
+    return set(atom.strip() for atom in value.split(",")) if value else set()
 
 
 class Program(AccessibleProgram):
@@ -93,9 +93,9 @@ class KWin(unittest.TestCase):
         # A utility window too takes the keyboard, as the report must.
         wait_for(lambda: atoms(report, "_NET_WM_STATE"), "the report focused",
                  lambda state: "_NET_WM_STATE_FOCUSED" in state)
-        self.assertEqual(run("xprop", "-id", report, "_NET_WM_NAME").split("=", 1)[-1].strip(), '"%s"' % TITLE)
+        self.assertEqual(window_property(report, "_NET_WM_NAME"), '"%s"' % TITLE)
         # KWin's title bar over it.
-        self.assertGreater(int(run("xprop", "-id", report, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
+        self.assertGreater(int(window_property(report, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
         run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (rectangle[2], rectangle[3], rectangle[0], rectangle[1]),
             "+repage", os.path.join(ARTEFACTS, "kwin-x11-failure-report.png"))
 

@@ -102,13 +102,19 @@ def windows(process, name=None):
                check=False).split()
 
 
+def window_property(window, name):
+    """A window's property as xprop prints its value; None where the window has none."""
+    printed = run("xprop", "-id", window, name).split("=", 1)
+    return printed[1].strip() if len(printed) == 2 else None
+
+
 def frame(window):
     """The window with the window manager's frame, as x, y, width and height on the screen."""
     info = run("xwininfo", "-id", window)
     x, y, width, height = (int(re.search(pattern, info).group(1)) for pattern in (
         r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)", r"Width:\s+(\d+)",
         r"Height:\s+(\d+)"))
-    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=", 1)[-1]
+    extents = window_property(window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(value) for value in extents.split(","))
     return x - left, y - top, width + left + right, height + top + bottom
 
