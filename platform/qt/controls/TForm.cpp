@@ -9,7 +9,6 @@
 #include "TListBox.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
@@ -57,13 +56,8 @@ void TForm::ApplyFont(const String& name, int pixelHeight)
     // "MS Sans Serif" is rarely installed on Linux; DejaVu Sans at the same pixel size has the
     // design's text height of 13.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    // A family the system lacks is replaced here: Qt would first ask fontconfig for its
-    // fallbacks, a millisecond at start-up, and take the first of them over the substitute.
-    QString family = ToQString(name);
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        family = QFont::substitute(family);
     QFont designed;
-    designed.setFamilies({ family });
+    designed.setFamilies({ ToQString(name) });
     designed.setPixelSize(pixelHeight);
     setFont(designed);
 }
