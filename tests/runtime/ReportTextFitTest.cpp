@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // Every code unit seven pixels wide: on a screen 1280 wide, 91 fit a line of half of it.
@@ -53,6 +55,8 @@ const FitCase fitCases[] = {
     { "line_heights_add_up_before_rounding", lines(3), { 16.4, 12, 12, 12, 16, 200 }, 800, 3, false,
         200, 50 + 12 },
 };
+
+void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.name; }
 
 class FitTest : public testing::TestWithParam<FitCase> { };
 
