@@ -7,7 +7,6 @@ Usage: e2e.py PROGRAM ARTEFACT_DIR   (E2E_TESTS="Class.test ..." runs only those
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 

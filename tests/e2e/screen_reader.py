@@ -3,119 +3,38 @@
 accessibility bus, speech-dispatcher and Orca, driven by the keyboard (xdotool) as a blind
 operator would, and heard through what Orca speaks, read from its debug log.
 
-Usage: screen_reader.py PROGRAM SESSION_DIR   (run inside its own D-Bus session: dbus-run-session;
-                                               E2E_TESTS="Class.test ..." runs only those)
+Usage: screen_reader.py PROGRAM SESSION_DIR   (E2E_TESTS="Class.test ..." runs only those)
 SESSION_DIR gets the homes of speech-dispatcher and Orca, Orca's log (orca.log) and what
 speech-dispatcher was given to say (speech.txt).
 """
-import codecs
 import fcntl
 import os
 import re
 import shutil
 import subprocess
-import sys
-import threading
-import tty
 import unittest
 
-import xdesktop
-from accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
-from scenarios import CAPTION
-from xdesktop import XProgram, run, windows
+from desktop import deadline
+from desktop.accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, find, missing, wait_for
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION
+from desktop.screen_reader import Orca, SpeechDispatcher
+from desktop.suite import arguments, run_suite
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
+from desktop.xdesktop import XProgram, windows
 
-PROGRAM = ""
-SESSION = ""
+PATHS = arguments(__doc__, "program", "session")
 TOOLS = ["Xvfb", "openbox", "xdotool", "orca", "speech-dispatcher"]
 BUTTON = "Zufallszahl erstellen"
 COUNT_BOX = "Gültige Teilnehmerzahl: text."
 # Orca 43 logs "Changing locusOfFocus from", Orca 48 "Changing locus of focus from".
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
-# An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
-# settings; a long one goes on in indented lines.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
-
-
-def home(name):
-    """A home and runtime folder of its own for one process of the session."""
-    folder = os.path.join(SESSION, name)
-    runtime = os.path.join(folder, "runtime")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    return dict(os.environ, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, ".config"),
-                XDG_DATA_HOME=os.path.join(folder, ".local", "share"), XDG_CACHE_HOME=os.path.join(folder, ".cache"),
-                XDG_STATE_HOME=os.path.join(folder, ".local", "state"), XDG_RUNTIME_DIR=runtime,
-                GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
-
-
-def speech_settings(folder):
-    """speech-dispatcher's settings: one output module, which appends each utterance to
-    SESSION/speech.txt, and sound to libao's null device, since there is no sound card."""
-    settings = os.path.join(folder, "settings")
-    os.makedirs(os.path.join(settings, "modules"), exist_ok=True)
-    with open(os.path.join(settings, "speechd.conf"), "w") as conf:
-        conf.write('AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nAudioOutputMethod "libao"\n')
-    with open(os.path.join(settings, "modules", "file.conf"), "w") as conf:
-        conf.write(r"""GenericExecuteSynth "printf '%%s\\n' \'$DATA\' >> %s"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "default"
-""" % os.path.join(SESSION, "speech.txt"))
-    with open(os.path.join(folder, ".libao"), "w") as conf:
-        conf.write("default_driver=null\n")
-    return settings
-
-
-class Orca:
-    """Orca over speech-dispatcher, its debug log written to a terminal so that it is line-buffered
-    (a killed Orca loses no tail) and copied to SESSION/orca.log."""
-
-    def __init__(self):
-        self.log = ""
-
-    def start(self, desktop):
-        socket = os.path.join(SESSION, "speechd.sock")
-        environment = home("speech-dispatcher")
-        desktop.processes.append(subprocess.Popen(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
-             "--socket-path", socket, "--config-dir", speech_settings(environment["HOME"])], env=environment,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
-        terminal, log_side = os.openpty()
-        tty.setraw(log_side)
-        environment = dict(home("orca"), SPEECHD_ADDRESS="unix_socket:" + socket)
-        # Not with --replace, which kills every process of this user named orca.
-        orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(log_side)], env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        desktop.processes.append(orca)
-        # The terminal's other side stays open here too: with none open, reading it fails at once.
-        threading.Thread(target=self.copy_log, args=(terminal,), daemon=True).start()
-        # Listening from here on: Orca 43 says "Starting registry", Orca 48 "Starting Atspi main event loop".
-        wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log)
-                 or orca.poll() is not None, "Orca's start")
-        # Orca will not start beside another Orca of the same user.
-        if orca.poll() is not None:
-            raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?" % orca.poll())
-
-    def copy_log(self, terminal):
-        # A character may straddle two reads.
-        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
-        with open(os.path.join(SESSION, "orca.log"), "w") as copy:
-            while True:
-                try:
-                    chunk = os.read(terminal, 65536)
-                except OSError:
-                    return
-                if not chunk:
-                    return
-                text = decoder.decode(chunk)
-                copy.write(text)
-                copy.flush()
-                # One rebinding, which the readers see whole.
-                self.log += text
-
-    def said(self, since=0):
-        """Every utterance after the first `since` ones, in order."""
-        return [" ".join(words.split()) for words in UTTERANCE.findall(self.log)][since:]
+SPEECH = SpeechDispatcher(PATHS.session)
+ORCA = Orca(PATHS.session, SPEECH)
 
 
 def speaks(line, words):
@@ -123,20 +42,9 @@ def speaks(line, words):
     return re.search(r"(^| )%s\.?$" % re.escape(line), words) is not None
 
 
-class ScreenReaderDesktop(AccessibleXDesktop):
-    """The desktop with Orca listening, for the whole suite."""
-
-    def start(self):
-        super().start()
-        ORCA.start(self)
-
-
-ORCA = Orca()
-
-
 class Program(XProgram, AccessibleProgram):
     def __init__(self):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
         self.attach()
@@ -157,7 +65,7 @@ class ScreenReader(unittest.TestCase):
             self.program = Program()
             try:
                 # Keys before Orca's focus is in the list would race its first presentation.
-                xdesktop.wait_for(lambda: FOCUS_TO_LIST.search(ORCA.log, start), "Orca's focus in the list")
+                deadline.wait_for(lambda: FOCUS_TO_LIST.search(ORCA.log, start), "Orca's focus in the list")
                 return
             except AssertionError:
                 self.program.close()
@@ -175,7 +83,7 @@ class ScreenReader(unittest.TestCase):
 
     def hear(self, what, before, until):
         """Orca's utterances since `before`, once `until` accepts them."""
-        return xdesktop.wait_for(lambda: ORCA.said(before), what, until)
+        return deadline.wait_for(lambda: ORCA.said(before), what, until)
 
     def hear_button(self, before):
         """What Orca said since `before`, up to and with its naming the button."""
@@ -220,18 +128,15 @@ class ScreenReader(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, SESSION
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    PROGRAM, SESSION = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     # Orca will not start beside another Orca of the same user, so the suites of the build trees
     # that the test command runs side by side take turns, by a lock on this file.
     with open(__file__) as this_file:
         fcntl.flock(this_file, fcntl.LOCK_EX)
         # Fresh homes and logs for every run.
-        shutil.rmtree(SESSION, ignore_errors=True)
-        os.makedirs(SESSION)
-        xdesktop.run_suite("e2e_screen_reader", TOOLS, ScreenReaderDesktop(), missing=missing())
+        shutil.rmtree(PATHS.session, ignore_errors=True)
+        os.makedirs(PATHS.session)
+        run_suite("e2e_screen_reader", TOOLS,
+                  Session(SessionBus(), XServer(), AccessibilityBus(), Openbox(), SPEECH, ORCA), missing=missing())
 
 
 if __name__ == "__main__":
