@@ -5,7 +5,8 @@
 
 `run` starts the pieces in that order, whatever order they are given in, and exits with the
 command's exit code; every run has a private runtime folder (XDG_RUNTIME_DIR), also without
-pieces. `deadline` prints the one deadline in whole seconds.
+pieces; ended by SIGTERM or SIGINT, it ends the command and the session and exits with 128 and
+the signal's number. `deadline` prints the one deadline in whole seconds.
 """
 import argparse
 import subprocess
@@ -14,6 +15,7 @@ import sys
 from .buses import AccessibilityBus, SessionBus
 from .deadline import DEADLINE
 from .piece import Session
+from .runtime import EndedBySignal
 from .window_manager import Openbox
 from .x_server import XServer
 
@@ -42,14 +44,17 @@ def main():
     if asked.verb == "deadline":
         print(int(DEADLINE))
         return 0
-    with Session(*pieces(asked)):
-        command = subprocess.Popen(asked.command)
-        try:
-            return command.wait()
-        finally:
-            if command.poll() is None:
-                command.terminate()
-                command.wait()
+    try:
+        with Session(*pieces(asked)):
+            command = subprocess.Popen(asked.command)
+            try:
+                return command.wait()
+            finally:
+                if command.poll() is None:
+                    command.terminate()
+                    command.wait()
+    except EndedBySignal as ended:
+        return 128 + ended.number
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """The private runtime folder of a session, where every socket of the session lies, and the
 signals that end a session as an exception would.
 
-API (stable): RuntimeFolder (make() -> path, remove()), end_on_signals().
+API (stable): RuntimeFolder (make() -> path, remove()), end_on_signals(), EndedBySignal.
 """
 import shutil
 import signal
@@ -28,8 +28,20 @@ class RuntimeFolder:
             self.path = None
 
 
+class EndedBySignal(KeyboardInterrupt):
+    """A signal that ends the session, as a KeyboardInterrupt, which unittest passes on, so that
+    the session's stop runs as it does after any failure."""
+
+    def __init__(self, number):
+        super().__init__(signal.Signals(number).name)
+        self.number = number
+
+
+def raise_ended(number, frame):
+    raise EndedBySignal(number)
+
+
 def end_on_signals():
-    """SIGTERM (CTest's timeout) and SIGINT raise KeyboardInterrupt, which unittest passes on, so
-    that the session's stop runs as it does after any failure."""
+    """SIGTERM (CTest's timeout) and SIGINT raise EndedBySignal."""
     for number in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, signal.default_int_handler)
+        signal.signal(number, raise_ended)

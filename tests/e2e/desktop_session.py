@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""The desktop package's sessions: each ends all its pieces started, the services its buses
+activated too, and removes its private runtime folder, also when its command line is ended by a
+signal as CTest's timeout ends a test.
+
+Usage: desktop_session.py
+"""
+import os
+import signal
+import stat
+import subprocess
+import sys
+import unittest
+
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import DEADLINE, wait_for
+from desktop.piece import Session, in_sessions
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
+
+# The longest name of a socket the pieces make in the runtime folder, sway's
+# "sway-ipc.UID.PID.sock" at the highest user and process numbers, and the 108 bytes of a
+# socket's path with its terminating null.
+LONGEST_SOCKET = len("/sway-ipc.4294967294.4194304.sock")
+SOCKET_PATH = 108 - 1
+
+
+def of_the_session(folder):
+    """The running processes whose environment names that runtime folder."""
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as environment:
+                if ("XDG_RUNTIME_DIR=%s" % folder).encode() in environment.read().split(b"\0"):
+                    found.append(entry)
+        except OSError:
+            continue
+    return found
+
+
+class DesktopSession(unittest.TestCase):
+    def test_stop_ends_what_the_pieces_and_buses_started(self):
+        display = os.environ.get("DISPLAY")
+        with Session(SessionBus(), XServer(), AccessibilityBus(), Openbox()) as session:
+            folder = session.runtime_folder
+            sessions = set().union(*(piece.sessions() for piece in session.pieces))
+            # The registry, which the accessibility bus activated, runs in one of them.
+            self.assertIn("at-spi2-registr", in_sessions(sessions).values())
+            self.assertEqual(stat.S_IMODE(os.stat(folder).st_mode), 0o700)
+            self.assertLessEqual(len(folder) + LONGEST_SOCKET, SOCKET_PATH, folder)
+        self.assertEqual(in_sessions(sessions), {})
+        self.assertFalse(os.path.exists(folder))
+        self.assertEqual(os.environ.get("DISPLAY"), display)
+
+    def test_command_line_passes_the_exit_code_on(self):
+        code = subprocess.call([sys.executable, "-m", "desktop", "run", "--x", "--", "sh", "-c",
+                                'xprop -root >/dev/null && [ -d "$XDG_RUNTIME_DIR" ] && exit 3'], timeout=DEADLINE)
+        self.assertEqual(code, 3)
+
+    def test_command_line_ended_by_a_signal_leaves_nothing(self):
+        for number in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal.Signals(number).name):
+                runner = subprocess.Popen(
+                    [sys.executable, "-m", "desktop", "run", "--bus", "--x", "--a11y-bus", "--wm", "--", "sh", "-c",
+                     'echo "$XDG_RUNTIME_DIR"; exec sleep %d' % (2 * DEADLINE)], stdout=subprocess.PIPE, text=True)
+                folder = runner.stdout.readline().strip()
+                self.assertTrue(of_the_session(folder), "the session's processes before the signal")
+                runner.send_signal(number)
+                runner.communicate(timeout=DEADLINE)
+                self.assertEqual(runner.returncode, 128 + number)
+                self.assertFalse(os.path.exists(folder))
+                wait_for(lambda: of_the_session(folder), "the session's processes to end", lambda left: not left)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[__file__, "-v"])
