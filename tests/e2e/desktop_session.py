@@ -13,7 +13,7 @@ import sys
 import unittest
 
 from desktop.buses import AccessibilityBus, SessionBus
-from desktop.deadline import DEADLINE, wait_for
+from desktop.deadline import DEADLINE, run, wait_for
 from desktop.piece import Session, in_sessions
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
@@ -38,16 +38,43 @@ def of_the_session(folder):
     return found
 
 
+def socket_files(pids):
+    """The paths of the Unix sockets with a file that those processes hold open."""
+    inodes = set()
+    for pid in pids:
+        for descriptor in os.listdir("/proc/%d/fd" % pid):
+            try:
+                target = os.readlink("/proc/%d/fd/%s" % (pid, descriptor))
+            except OSError:
+                continue
+            if target.startswith("socket:["):
+                inodes.add(target[len("socket:["):-1])
+    with open("/proc/net/unix") as table:
+        rows = [line.split() for line in table.readlines()[1:]]
+    # Inode, then the path, which an abstract socket begins with "@".
+    return {row[7] for row in rows if len(row) > 7 and row[6] in inodes and not row[7].startswith("@")}
+
+
 class DesktopSession(unittest.TestCase):
     def test_stop_ends_what_the_pieces_and_buses_started(self):
         display = os.environ.get("DISPLAY")
         with Session(SessionBus(), XServer(), AccessibilityBus(), Openbox()) as session:
             folder = session.runtime_folder
             sessions = set().union(*(piece.sessions() for piece in session.pieces))
+            running = in_sessions(sessions)
             # The registry, which the accessibility bus activated, runs in one of them.
-            self.assertIn("at-spi2-registr", in_sessions(sessions).values())
+            self.assertIn("at-spi2-registr", running.values())
+            # The session bus is the session's own.
+            bus = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                      "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                      "string:org.freedesktop.DBus").split()[-1]
+            self.assertIn(int(bus), running)
             self.assertEqual(stat.S_IMODE(os.stat(folder).st_mode), 0o700)
             self.assertLessEqual(len(folder) + LONGEST_SOCKET, SOCKET_PATH, folder)
+            sockets = socket_files(running)
+            self.assertTrue(sockets)
+            for path in sockets:
+                self.assertTrue(path.startswith(folder + "/"), path)
         self.assertEqual(in_sessions(sessions), {})
         self.assertFalse(os.path.exists(folder))
         self.assertEqual(os.environ.get("DISPLAY"), display)
