@@ -69,6 +69,7 @@ class DesktopSession(unittest.TestCase):
                       "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
                       "string:org.freedesktop.DBus").split()[-1]
             self.assertIn(int(bus), running)
+            self.assertTrue(socket_files({int(bus)}), "the session bus's socket file")
             self.assertEqual(stat.S_IMODE(os.stat(folder).st_mode), 0o700)
             self.assertLessEqual(len(folder) + LONGEST_SOCKET, SOCKET_PATH, folder)
             sockets = socket_files(running)
