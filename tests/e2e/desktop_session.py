@@ -64,7 +64,9 @@ class DesktopSession(unittest.TestCase):
             running = in_sessions(sessions)
             # The registry, which the accessibility bus activated, runs in one of them.
             self.assertIn("at-spi2-registr", running.values())
-            # The session bus is the session's own.
+            # The session bus is the session's own, also for a program that looks for it by its
+            # address alone.
+            self.assertTrue(os.environ["DBUS_SESSION_BUS_ADDRESS"].startswith("unix:path=%s/" % folder))
             bus = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
                       "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
                       "string:org.freedesktop.DBus").split()[-1]
