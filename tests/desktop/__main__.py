@@ -14,7 +14,7 @@ import sys
 
 from .buses import AccessibilityBus, SessionBus
 from .deadline import DEADLINE
-from .piece import Session
+from .piece import Session, end_with_the_tests
 from .runtime import EndedBySignal
 from .window_manager import Openbox
 from .x_server import XServer
@@ -46,7 +46,7 @@ def main():
         return 0
     try:
         with Session(*pieces(asked)):
-            command = subprocess.Popen(asked.command)
+            command = subprocess.Popen(asked.command, preexec_fn=end_with_the_tests)
             try:
                 return command.wait()
             finally:

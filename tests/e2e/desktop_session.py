@@ -93,7 +93,9 @@ class DesktopSession(unittest.TestCase):
         self.assertEqual(code, 3)
 
     def test_command_line_ended_by_a_signal_leaves_nothing(self):
-        for number in (signal.SIGTERM, signal.SIGINT):
+        # SIGKILL as CTest before 3.27 ends a test at its timeout.
+        for number, code in ((signal.SIGTERM, 128 + signal.SIGTERM), (signal.SIGINT, 128 + signal.SIGINT),
+                             (signal.SIGKILL, -signal.SIGKILL)):
             with self.subTest(signal.Signals(number).name):
                 runner = subprocess.Popen(
                     [sys.executable, "-m", "desktop", "run", "--bus", "--x", "--a11y-bus", "--wm", "--", "sh", "-c",
@@ -102,9 +104,9 @@ class DesktopSession(unittest.TestCase):
                 self.assertTrue(of_the_session(folder), "the session's processes before the signal")
                 runner.send_signal(number)
                 runner.communicate(timeout=DEADLINE)
-                self.assertEqual(runner.returncode, 128 + number)
-                self.assertFalse(os.path.exists(folder))
+                self.assertEqual(runner.returncode, code)
                 wait_for(lambda: of_the_session(folder), "the session's processes to end", lambda left: not left)
+                wait_for(lambda: not os.path.exists(folder), "the runtime folder to go")
 
 
 if __name__ == "__main__":
