@@ -7,7 +7,8 @@ API (stable):
   activated. sessions() names those process sessions.
 - Session(*pieces): a context manager that makes the private runtime folder (XDG_RUNTIME_DIR),
   starts the pieces in order, each once the one before is ready, and stops them in reverse; at
-  its stop it checks that nothing its pieces started is left, and removes the folder. Pieces
+  its stop it checks that nothing its pieces started is left, and removes the folder. A piece
+  for a part of the session only: session.start_piece(piece), session.stop_piece(piece). Pieces
   hand on what the programs of the session need by session.setenv(), which lasts until the stop;
   session.runtime_folder is the folder, session.folder(name) a private folder inside it.
 """
@@ -65,7 +66,10 @@ def read_line(descriptor, what):
 
 
 class Piece:
-    """One part of a desktop session; see the module's description."""
+    """One part of a desktop session; see the module's description. STOP_SIGNAL ends its
+    processes."""
+
+    STOP_SIGNAL = signal.SIGTERM
 
     def __init__(self):
         self.processes = []
@@ -88,12 +92,13 @@ class Piece:
 
     def stop(self):
         for process in reversed(self.processes):
-            end(process)
+            end(process, self.STOP_SIGNAL)
+        self.processes = []
 
 
-def end(process):
-    """Ends the process, then what it left in its process session."""
-    process.terminate()
+def end(process, number):
+    """Ends the process by that signal, then what it left in its process session."""
+    process.send_signal(number)
     try:
         process.wait(timeout=DEADLINE)
     except subprocess.TimeoutExpired:
@@ -139,23 +144,25 @@ class Session:
         self.setenv("XDG_RUNTIME_DIR", self.runtime_folder)
         try:
             for piece in self.pieces:
-                self.started.append(piece)
-                piece.start(self)
-                piece.wait_ready()
+                self.start_piece(piece)
         except BaseException:
             self.stop()
             raise
 
+    def start_piece(self, piece):
+        self.started.append(piece)
+        piece.start(self)
+        piece.wait_ready()
+
+    def stop_piece(self, piece):
+        self.started.remove(piece)
+        self.stop_pieces([piece])
+
     def stop(self):
-        sessions = set().union(*(piece.sessions() for piece in self.started))
         try:
-            for piece in reversed(self.started):
-                piece.stop()
+            self.stop_pieces(reversed(self.started))
         finally:
             self.started = []
-            left = in_sessions(sessions)
-            for pid in left:
-                os.kill(pid, signal.SIGKILL)
             self.runtime.remove()
             for name, value in self.saved.items():
                 if value is None:
@@ -163,6 +170,20 @@ class Session:
                 else:
                     os.environ[name] = value
             self.saved = {}
+
+    @staticmethod
+    def stop_pieces(pieces):
+        """Stops the pieces in that order; fails, once all are stopped, where anything they
+        started is left."""
+        pieces = list(pieces)
+        sessions = set().union(*(piece.sessions() for piece in pieces))
+        try:
+            for piece in pieces:
+                piece.stop()
+        finally:
+            left = in_sessions(sessions)
+            for pid in left:
+                os.kill(pid, signal.SIGKILL)
         if left:
             raise RuntimeError("the session's stop left %s running" % ", ".join(
                 "%s (%d)" % (name, pid) for pid, name in sorted(left.items())))

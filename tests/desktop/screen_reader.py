@@ -1,18 +1,24 @@
 """The screen reader of a session: Orca speaking through speech-dispatcher.
 
-API (stable): SpeechDispatcher(folder), Orca(folder, speech); orca.log is Orca's debug log so far,
-orca.said(since) its utterances. The folder (the suite's) gets each one's home, Orca's log
-(orca.log) and what speech-dispatcher was given to say (speech.txt).
+API (stable): SpeechDispatcher(folder), Orca(folder, speech); orca.log is the debug log of the
+Orca running or last run, orca.said(since) its utterances, orca.cause(failure) the failure with
+the cause that log names. The folder (the suite's) gets each one's home, every Orca's log one
+after another (orca.log) and what speech-dispatcher was given to say (speech.txt).
 """
 import codecs
 import os
 import re
+import signal
 import threading
 import tty
 
 from .deadline import DEADLINE, wait_for
 from .piece import Piece
 
+# Orca 48 records objects of a program that has exited as dead and drops the events of any object
+# it holds for one of them, a new program's too.
+RECORDED_DEAD = "Adding to known dead objects"
+DEFUNCT = re.compile(r"Ignoring defunct object.*")
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
@@ -67,7 +73,10 @@ class SpeechDispatcher(Piece):
 
 class Orca(Piece):
     """Orca over speech-dispatcher, its debug log written to a terminal so that it is line-buffered
-    (a killed Orca loses no tail) and copied to orca.log in the folder."""
+    (a killed Orca loses no tail) and appended to orca.log in the folder."""
+
+    # An idle Orca answers a terminating signal only seconds later.
+    STOP_SIGNAL = signal.SIGKILL
 
     def __init__(self, folder, speech):
         super().__init__()
@@ -76,13 +85,14 @@ class Orca(Piece):
         self.log = ""
 
     def start(self, session):
-        self.terminal, self.log_side = os.openpty()
+        self.log = ""
+        terminal, self.log_side = os.openpty()
         tty.setraw(self.log_side)
         environment = dict(home(session, self.folder, "orca"), SPEECHD_ADDRESS="unix_socket:" + self.speech.socket)
         # Not with --replace, which kills every process of this user named orca.
         self.orca = self.spawn(["orca", "--debug-file", os.ttyname(self.log_side)], env=environment)
         # The terminal's other side stays open here too: with none open, reading it fails at once.
-        self.copy = threading.Thread(target=self.copy_log, daemon=True)
+        self.copy = threading.Thread(target=self.copy_log, args=(terminal,), daemon=True)
         self.copy.start()
 
     def wait_ready(self):
@@ -94,13 +104,13 @@ class Orca(Piece):
             raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?"
                                % self.orca.poll())
 
-    def copy_log(self):
+    def copy_log(self, terminal):
         # A character may straddle two reads.
         decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
-        with open(os.path.join(self.folder, "orca.log"), "w") as copy:
+        with open(os.path.join(self.folder, "orca.log"), "a") as copy, open(terminal, "rb", buffering=0) as source:
             while True:
                 try:
-                    chunk = os.read(self.terminal, 65536)
+                    chunk = source.read(65536)
                 except OSError:
                     return
                 if not chunk:
@@ -113,12 +123,19 @@ class Orca(Piece):
 
     def stop(self):
         super().stop()
-        # With no side open but its own, the terminal's reads fail, and the copy ends.
+        # With no side left open, the copy reads to the end of the log and stops.
         os.close(self.log_side)
         self.copy.join(DEADLINE)
-        os.close(self.terminal)
         if self.copy.is_alive():
             raise RuntimeError("the copy of Orca's log goes on: the terminal is open elsewhere")
+
+    def cause(self, failure):
+        """The failure, with what Orca's log names as its cause where it gives one."""
+        dropped = DEFUNCT.findall(self.log)
+        if dropped and RECORDED_DEAD in self.log:
+            return ("%s; Orca took objects of the program for dead ones and dropped their events (%d times: %r),"
+                    " see docs/ORCA-DEAD-OBJECTS.md" % (failure, len(dropped), dropped[0]))
+        return failure
 
     def said(self, since=0):
         """Every utterance after the first `since` ones, in order."""

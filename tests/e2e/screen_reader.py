@@ -34,6 +34,8 @@ COUNT_BOX = "Gültige Teilnehmerzahl: text."
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
 SPEECH = SpeechDispatcher(PATHS.session)
+# The session with speech, for the whole suite; each test starts an Orca of its own in it.
+SESSION = Session(SessionBus(), XServer(), AccessibilityBus(), Openbox(), SPEECH)
 ORCA = Orca(PATHS.session, SPEECH)
 
 
@@ -59,21 +61,28 @@ class Program(XProgram, AccessibleProgram):
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
-        # Orca 43 misses a freshly started window about once in 30 starts: start it once more.
-        for attempt in range(2):
-            start = len(ORCA.log)
-            self.program = Program()
-            try:
-                # Keys before Orca's focus is in the list would race its first presentation.
-                deadline.wait_for(lambda: FOCUS_TO_LIST.search(ORCA.log, start), "Orca's focus in the list")
-                return
-            except AssertionError:
-                self.program.close()
-                if attempt:
-                    raise
+        # A user's Orca runs before the program starts. Each test has an Orca of its own: a program
+        # started again under the same Orca 48 may go unheard for a minute, which no program can
+        # avoid (docs/ORCA-DEAD-OBJECTS.md).
+        self.program = None
+        self.addCleanup(self.stop)
+        SESSION.start_piece(ORCA)
+        self.program = Program()
+        # Keys before Orca's focus is in the list would race its first presentation.
+        self.wait_on_orca(lambda: ORCA.log, "Orca's focus in the list", FOCUS_TO_LIST.search)
 
-    def tearDown(self):
-        self.program.close()
+    def stop(self):
+        if self.program:
+            self.program.close()
+        if ORCA in SESSION.started:
+            SESSION.stop_piece(ORCA)
+
+    def wait_on_orca(self, read, what, until):
+        """read() once `until` accepts it; a failure names the cause that Orca's log gives."""
+        try:
+            return deadline.wait_for(read, what, until)
+        except AssertionError as failure:
+            raise AssertionError(ORCA.cause(str(failure))) from None
 
     def press(self, key):
         """Presses the key and returns the number of utterances before it."""
@@ -83,7 +92,7 @@ class ScreenReader(unittest.TestCase):
 
     def hear(self, what, before, until):
         """Orca's utterances since `before`, once `until` accepts them."""
-        return deadline.wait_for(lambda: ORCA.said(before), what, until)
+        return self.wait_on_orca(lambda: ORCA.said(before), what, until)
 
     def hear_button(self, before):
         """What Orca said since `before`, up to and with its naming the button."""
@@ -93,6 +102,10 @@ class ScreenReader(unittest.TestCase):
     def enter_count(self, count):
         """From the list by the button into the count box, the count typed, back to the button."""
         self.hear_button(self.press("Tab"))
+        return self.replace_count(count)
+
+    def replace_count(self, count):
+        """From the button into the count box, the count typed over its text, back to the button."""
         # Each step once Orca has presented the one before: Orca 43 skips a focus it sees left.
         self.hear("Orca naming the count box", self.press("Tab"),
                   lambda said: any(words.startswith(COUNT_BOX.split(":")[0]) for words in said))
@@ -108,23 +121,40 @@ class ScreenReader(unittest.TestCase):
     def test_each_draw_spoken_once_with_the_focus_kept(self):
         self.enter_count("50")
         for draw in range(1, 4):
-            log_before = len(ORCA.log)
-            before = self.press("space")
-            line = wait_for(self.program.lines, "draw %d" % draw, lambda lines: len(lines) == draw)[-1]
-            self.hear(repr(line), before, lambda said: any(speaks(line, words) for words in said))
-            # Then a key that does nothing here: once Orca has echoed it, all the draw made Orca
-            # say or do is in its log.
-            self.hear("the shift key's echo", self.press("Shift_L"), bool)
-            said = ORCA.said(before)
-            self.assertEqual(len([words for words in said if speaks(line, words)]), 1, said)
-            self.assertEqual(FOCUS_CHANGE.findall(ORCA.log[log_before:]), [], "Orca's focus left the button")
-            self.assertEqual(len(self.program.lines()), draw)
+            self.check_draw_spoken_once(draw)
+
+    def check_draw_spoken_once(self, draw):
+        """Space on the button: the draw's line spoken once, and Orca's focus kept on the button."""
+        log_before = len(ORCA.log)
+        before = self.press("space")
+        line = wait_for(self.program.lines, "draw %d" % draw, lambda lines: len(lines) == draw)[-1]
+        self.hear(repr(line), before, lambda said: any(speaks(line, words) for words in said))
+        # Then a key that does nothing here: once Orca has echoed it, all the draw made Orca
+        # say or do is in its log.
+        self.hear("the shift key's echo", self.press("Shift_L"), bool)
+        said = ORCA.said(before)
+        self.assertEqual(len([words for words in said if speaks(line, words)]), 1, said)
+        self.assertEqual(FOCUS_CHANGE.findall(ORCA.log[log_before:]), [], "Orca's focus left the button")
+        self.assertEqual(len(self.program.lines()), draw)
+
+    def check_report_spoken(self, count):
+        """Space on the button with a bad count: the report's message, up to its OK button."""
+        said = self.hear("the report's OK button", self.press("space"),
+                         lambda said: any(words.startswith("OK") for words in said))
+        self.assertIn("'%s' ist kein gültiger Integerwert." % count, said)
+        # OK, and Orca is back on the button.
+        self.hear_button(self.press("Return"))
 
     def test_report_message_spoken(self):
         self.enter_count("abc")
-        said = self.hear("the report's OK button", self.press("space"),
-                         lambda said: any(words.startswith("OK") for words in said))
-        self.assertIn("'abc' ist kein gültiger Integerwert.", said)
+        self.check_report_spoken("abc")
+        # Each further report of the same run is heard whole, and so are the draws after them.
+        for count in ["x", "abc"]:
+            self.replace_count(count)
+            self.check_report_spoken(count)
+        self.replace_count("50")
+        for draw in range(1, 3):
+            self.check_draw_spoken_once(draw)
 
 
 def main():
@@ -135,8 +165,7 @@ def main():
         # Fresh homes and logs for every run.
         shutil.rmtree(PATHS.session, ignore_errors=True)
         os.makedirs(PATHS.session)
-        run_suite("e2e_screen_reader", TOOLS,
-                  Session(SessionBus(), XServer(), AccessibilityBus(), Openbox(), SPEECH, ORCA), missing=missing())
+        run_suite("e2e_screen_reader", TOOLS, SESSION, missing=missing())
 
 
 if __name__ == "__main__":
