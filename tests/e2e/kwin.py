@@ -4,42 +4,28 @@ accessibility bus, read back over AT-SPI, xprop and xwininfo as KWin sets them. 
 pixel taller than the window designed at a scale factor of 2: KWin maximises a window whose first
 frame is as large as the screen, and the frame is unknown until KWin has framed it.
 
-Usage: kwin.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
+Usage: kwin.py PROGRAM ARTEFACT_DIR
 """
 import os
-import signal
 import subprocess
-import sys
 import unittest
 
-from accessible import AccessibleProgram, AccessibleXDesktop, missing, wait_for
-from scenarios import CAPTION, TITLE
-from xdesktop import NotYet, frame, run, run_suite, window_property, windows
+from desktop import window_manager
+from desktop.accessible import AccessibleProgram, missing, wait_for
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import NotYet, run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.x_server import XServer
+from desktop.xdesktop import frame, window_property, windows
 
-PROGRAM = ""
-ARTEFACTS = ""
+PATHS = arguments(__doc__, "program", "artefacts")
 # The window's designed outer size, 537 x 364, at a scale factor of 2.
 SCALE = 2
 DESIGNED = (537 * SCALE, 364 * SCALE)
 SCREEN = (1280, DESIGNED[1] + 1)
 OFFERED_TO_A_REPORT = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
-
-
-class KWinDesktop(AccessibleXDesktop):
-    SCREEN = "%dx%dx24" % SCREEN
-    WINDOW_MANAGER = ("kwin_x11",)
-
-    def stop(self):
-        # KWin has the session bus start kglobalaccel, which outlives the bus and would hold the
-        # suite's output open: it ends with the desktop.
-        reply = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                    "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                    "string:org.kde.kglobalaccel", check=False).split()
-        super().stop()
-        if reply[-1:] and reply[-1].isdigit():
-            pid = int(reply[-1])
-            os.kill(pid, signal.SIGTERM)
-            wait_for(lambda: not os.path.exists("/proc/%d" % pid), "kglobalaccel to end")
 
 
 def atoms(window, name):
@@ -50,7 +36,7 @@ def atoms(window, name):
 
 class Program(AccessibleProgram):
     def __init__(self, **settings):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
@@ -97,15 +83,13 @@ class KWin(unittest.TestCase):
         # KWin's title bar over it.
         self.assertGreater(int(window_property(report, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
         run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (rectangle[2], rectangle[3], rectangle[0], rectangle[1]),
-            "+repage", os.path.join(ARTEFACTS, "kwin-x11-failure-report.png"))
+            "+repage", os.path.join(PATHS.artefacts, "kwin-x11-failure-report.png"))
 
 
 def main():
-    global PROGRAM, ARTEFACTS
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "xprop", "xwininfo", "xdotool", "import"], KWinDesktop(), ARTEFACTS,
+    # KWin has the session bus start kglobalaccel, which ends with the bus.
+    session = Session(SessionBus(), XServer("%dx%dx24" % SCREEN), AccessibilityBus(), window_manager.KWin())
+    run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "xprop", "xwininfo", "xdotool", "import"], session, PATHS.artefacts,
               missing())
 
 
