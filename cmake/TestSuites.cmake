@@ -12,6 +12,11 @@ file(MAKE_DIRECTORY ${TEST_HOME}/tmp ${TEST_HOME}/runtime)
 file(CHMOD ${TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # A command run in a session of the desktop package; the pieces follow, then `--` and the command.
 set(DESKTOP_RUN /usr/bin/python3 -m desktop run)
+# Cross-built, a test's Windows program runs under Wine, in a prefix of this build's own, made on
+# first use.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${DESKTOP_RUN} --wine ${CMAKE_BINARY_DIR}/wine-prefix -- wine)
+endif()
 
 function(keep_tests_at_home)
     get_property(tests DIRECTORY PROPERTY TESTS)
