@@ -10,7 +10,7 @@ import re
 import threading
 import tty
 
-from .deadline import wait_for
+from .deadline import DEADLINE, wait_for
 from .piece import Piece
 
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
@@ -115,8 +115,10 @@ class Orca(Piece):
         super().stop()
         # With no side open but its own, the terminal's reads fail, and the copy ends.
         os.close(self.log_side)
-        self.copy.join()
+        self.copy.join(DEADLINE)
         os.close(self.terminal)
+        if self.copy.is_alive():
+            raise RuntimeError("the copy of Orca's log goes on: the terminal is open elsewhere")
 
     def said(self, since=0):
         """Every utterance after the first `since` ones, in order."""

@@ -15,6 +15,7 @@ import unittest
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import DEADLINE, run, wait_for
 from desktop.piece import Session, in_sessions
+from desktop.wayland import Weston
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 
@@ -81,6 +82,10 @@ class DesktopSession(unittest.TestCase):
         self.assertEqual(in_sessions(sessions), {})
         self.assertFalse(os.path.exists(folder))
         self.assertEqual(os.environ.get("DISPLAY"), display)
+
+    def test_weston_answers_with_its_shell_once_ready(self):
+        with Session(Weston()):
+            self.assertIn("'xdg_wm_base'", run("wayland-info"))
 
     def test_command_line_passes_the_exit_code_on(self):
         code = subprocess.call([sys.executable, "-m", "desktop", "run", "--x", "--", "sh", "-c",
