@@ -21,6 +21,11 @@ endfunction()
 make_config_home(${TEST_HOME}/.config)
 # A command run in a session of the desktop package; the pieces follow, then `--` and the command.
 set(DESKTOP_RUN /usr/bin/python3 -m desktop run)
+# Cross-built, a test's Windows program runs under Wine, in a prefix of this build's own, made on
+# first use.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${DESKTOP_RUN} --wine ${CMAKE_BINARY_DIR}/wine-prefix -- wine)
+endif()
 
 function(keep_tests_at_home)
     get_property(tests DIRECTORY PROPERTY TESTS)

@@ -5,8 +5,9 @@
 - runtime: the private runtime folder;
 - piece: Piece and Session;
 - x_server: Xvfb; window_manager: openbox and KWin; buses: the session and accessibility buses;
-- screen_reader: speech-dispatcher and Orca; wayland: weston and sway;
-- xdesktop, accessible, wayland_program, scenarios: what the suites read of a session;
+- screen_reader: speech-dispatcher and Orca; wayland: weston and sway; wine: Wine prefixes and
+  their wineserver;
+- xdesktop, accessible, wayland_program, windows, scenarios: what the suites read of a session;
 - suite: a suite's arguments and its run in a session;
-- __main__: the command line, `python3 -m desktop run --bus --x --a11y-bus --wm -- COMMAND...`.
+- __main__: the command line, `python3 -m desktop run --bus --x --a11y-bus --wm --wine PREFIX -- COMMAND...`.
 """
