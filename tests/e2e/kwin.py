@@ -50,7 +50,10 @@ class Desktop(AccessibleXDesktop):
             wait_until_managing()
 
     def end_window_manager(self):
-        manager = next(process for process in self.processes if tuple(process.args) == self.WINDOW_MANAGER)
+        """The running one ended, if the desktop got as far as starting it."""
+        manager = next((process for process in self.processes if tuple(process.args) == self.WINDOW_MANAGER), None)
+        if manager is None:
+            return
         # KWin has the session bus start kglobalaccel, which outlives the bus and would hold the
         # suite's output open: it ends with KWin.
         reply = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
@@ -166,8 +169,8 @@ class KWin(unittest.TestCase):
 
     def test_report_as_the_stock_box(self):
         """Under each window manager the report is what Qt's stock message box over the same kind
-        of window is: a modal dialog for its window, offered the same actions (by KWin, Minimise,
-        which minimises the window with it)."""
+        of window is: a modal dialog for its window, offered the same actions (by KWin, Minimise
+        too)."""
         for name, window_manager in WINDOW_MANAGERS.items():
             with self.subTest(window_manager=name):
                 DESKTOP.use(window_manager)
