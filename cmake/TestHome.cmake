@@ -6,6 +6,16 @@ file(MAKE_DIRECTORY ${TEST_HOME}/tmp ${TEST_HOME}/runtime)
 # What the XDG base directory rules ask of a runtime folder.
 file(CHMOD ${TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# A config home with a user's font configuration that adds nothing. fontconfig 2.14 (Debian 12)
+# leaks its note on a missing optional include once that note passes 128 bytes, so a clone that
+# lies deep would fail every suite under LeakSanitizer; with both present it has nothing to note.
+function(make_config_home folder)
+    file(MAKE_DIRECTORY ${folder}/fontconfig/conf.d)
+    file(WRITE ${folder}/fontconfig/fonts.conf
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig/>\n")
+endfunction()
+make_config_home(${TEST_HOME}/.config)
+
 function(keep_tests_at_home)
     get_property(tests DIRECTORY PROPERTY TESTS)
     if(NOT tests)
