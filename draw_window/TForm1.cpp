@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
+#include "BackendFormLoader.h"
 #include "FormDefinition.h"
-#include "FormLoader.h"
 
 #include <string_view>
 
@@ -12,8 +12,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
 {
-    FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(*this,
-        ParseFormDefinition(TForm1Definition),
+    BackendFormLoader::Load(*this, ParseFormDefinition(TForm1Definition),
         { { u"ListBoxGewinner", &ListBoxGewinner }, { u"Button1", &Button1 },
             { u"LabelZiehung", &LabelZiehung }, { u"Label1", &Label1 },
             { u"EditAnzahl", &EditAnzahl } },

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BackendFormLoader.h"
 #include "FormDefinition.h"
-#include "FormLoader.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -32,7 +32,7 @@ class Fixture : public TForm {
 public:
     explicit Fixture(const ObjectDefinition& definition = FixtureDefinition())
     {
-        FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(*this, definition,
+        BackendFormLoader::Load(*this, definition,
             { { u"List", &List }, { u"Caption1", &Caption1 }, { u"Button1", &Button1 },
                 { u"Edit1", &Edit1 } },
             { { u"Button1Click", [this](TObject*) { ++clicks; } } });

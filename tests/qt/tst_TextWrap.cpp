@@ -1,5 +1,5 @@
+#include "MeasureInFont.h"
 #include "QtString.h"
-#include "WrapToFont.h"
 
 #include <QApplication>
 #include <QTest>
@@ -31,7 +31,7 @@ void TextWrapTest::linesFitAndKeepEveryCharacter()
     const QFontMetricsF metrics(QApplication::font());
     const qreal maxWidth = 400;
 
-    const WrappedText result = WrapToFont(text, metrics, maxWidth);
+    const WrappedText result = WrapToWidth(FromQString(text), MeasureInFont(metrics), maxWidth);
 
     QCOMPARE(ToQString(result.text).remove(u'\n'), text);
     const QStringList lines = ToQString(result.text).split(u'\n');

@@ -53,13 +53,14 @@ TEST_P(WrapTest, BreaksWhereItShould)
 
 INSTANTIATE_TEST_SUITE_P(Texts, WrapTest, testing::ValuesIn(wrapCases), CaseName());
 
-// The width reported is the widest line as measured whole, not a sum of characters.
+// The width reported is the widest line as measured whole, not a sum of characters. The widths
+// are binary fractions, which the x87 unit of a 32-bit build adds without rounding as SSE does.
 TEST(Wrap, ReportsTheMeasuredWidthOfTheWidestLine)
 {
-    const auto kerned = [](std::u16string_view piece) { return monospace(piece) * 0.9; };
-    const WrappedText result = WrapToWidth(u"aaaa bb", kerned, 4.5);
+    const auto kerned = [](std::u16string_view piece) { return monospace(piece) * 0.75; };
+    const WrappedText result = WrapToWidth(u"aaaa bb", kerned, 3.75);
     EXPECT_EQ(result.text, u"aaaa \nbb");
-    EXPECT_DOUBLE_EQ(result.width, 4.5);
+    EXPECT_DOUBLE_EQ(result.width, 3.75);
 }
 
 } // namespace

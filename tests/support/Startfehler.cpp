@@ -1,12 +1,8 @@
 // A program whose main form cannot be created, to show how a start-up failure ends, on
 // whichever backend it is built for.
+#include "BackendFormLoader.h"
 #include "FormDefinition.h"
-#include "FormLoader.h"
 #include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TListBox.h"
 
 namespace {
 
@@ -15,7 +11,7 @@ class BrokenForm : public TForm {
 public:
     BrokenForm()
     {
-        FormLoader<TControl, TLabel, TEdit, TButton, TListBox>::Load(
+        BackendFormLoader::Load(
             *this, ParseFormDefinition("object Form1: TBrokenForm\nend\n"), {}, {});
     }
 };

@@ -1,8 +1,9 @@
 #include "ErrorMessageBox.h"
 
+#include "MeasureInFont.h"
 #include "QtString.h"
+#include "ReportTextFit.h"
 #include "ReportTitleBar.h"
-#include "WrapToFont.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,24 +73,23 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
     showWrapped();
 }
 
-// As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
-// most half the screen, with a scroll bar for the rest.
+// The runtime's size rule (FitReportText) with this view's margins, scroll bar and minimum width.
 void ErrorMessageBox::showWrapped()
 {
     const QRect screen = this->screen()->availableGeometry();
     const QFontMetricsF metrics(text_->font());
-    const WrappedText wrapped = WrapToFont(message_, metrics, screen.width() / 2.0);
-    text_->setPlainText(ToQString(wrapped.text));
-
     // A character's width of slack beyond the document's margins, for the cursor and rounding.
     const int margins = 2 * static_cast<int>(std::ceil(text_->document()->documentMargin()))
         + static_cast<int>(std::ceil(metrics.averageCharWidth()));
-    const int width = qMax(200, static_cast<int>(std::ceil(wrapped.width)) + margins);
-    const int fullHeight
-        = static_cast<int>(std::ceil(wrapped.lines * metrics.lineSpacing())) + margins;
-    const int height = qMin(fullHeight, screen.height() / 2);
-    const int scrollBar = fullHeight > height ? text_->verticalScrollBar()->sizeHint().width() : 0;
-    text_->setFixedSize(width + scrollBar, height);
+    TextViewMetrics view;
+    view.lineHeight = metrics.lineSpacing();
+    view.paddingAcross = view.paddingDown = view.scrollingPaddingDown = margins;
+    view.scrollBarWidth = text_->verticalScrollBar()->sizeHint().width();
+    view.minimumWidth = 200;
+    const FittedReportText fitted = FitReportText(
+        FromQString(message_), MeasureInFont(metrics), view, screen.width(), screen.height());
+    text_->setPlainText(ToQString(fitted.wrapped.text));
+    text_->setFixedSize(fitted.width, fitted.height);
 }
 
 void ErrorMessageBox::showEvent(QShowEvent* event)

@@ -2,12 +2,11 @@
 
 #include "Clipboard.h"
 #include "FontContext.h"
-#include "TextWrap.h"
+#include "ReportTextFit.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -97,80 +96,122 @@ HWND child(HWND dialog, const wchar_t* windowClass, DWORD style, int id, HFONT f
     return control;
 }
 
-void place(HWND control, int left, int top, int width, int height)
+void place(HWND control, const RECT& bounds)
 {
-    SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+        bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// As wide as the text needs, at most half the screen; as high as the wrapped text needs, at
-// most half the screen, with a scroll bar for the rest. Every size follows the message font and
-// the system's icon size, so the box grows with the screen's resolution.
-void build(HWND dialog, Report& report)
+RECT workArea()
 {
-    SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(report.caption.c_str()));
-    report.font = messageFont();
     RECT screen {};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
-    const int screenWidth = screen.right - screen.left;
-    const int screenHeight = screen.bottom - screen.top;
+    return screen;
+}
 
-    // Icon, button, text: the order in which the system's box makes them, and so announces them
-    // to screen readers.
-    HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
-    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
-    SetWindowTextW(ok, L"OK");
+// The runtime's size rule (FitReportText) for a static text, which shows the lines alone, or
+// the edit control that scrolls, which needs a few pixels more than its lines.
+FittedReportText fitText(const FontContext& measuring, const String& text, const RECT& screen)
+{
+    TextViewMetrics view;
+    view.lineHeight = measuring.Metrics().tmHeight;
+    view.scrollingPaddingDown = 4;
+    view.scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const auto measure = [&measuring](std::u16string_view piece) {
+        return static_cast<double>(measuring.Extent(piece).cx);
+    };
+    return FitReportText(
+        text, measure, view, screen.right - screen.left, screen.bottom - screen.top);
+}
 
-    const FontContext measuring(dialog, report.font);
-    const DialogUnits units = dialogUnits(measuring);
+// A static text as the system's boxes show it; only a message taller than half the screen
+// goes into a read-only edit control, for its scroll bar.
+HWND textControl(HWND dialog, bool scrolls, HFONT font)
+{
+    return scrolls
+        ? child(dialog, L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, -1, font)
+        : child(dialog, L"STATIC", SS_LEFT | SS_NOPREFIX, -1, font);
+}
+
+// The edit control keeps margins of its own inside its width, which depend on the font and
+// are known once it is made.
+SIZE textSize(HWND text, const FittedReportText& fitted)
+{
+    const LRESULT margins = fitted.scrolls ? SendMessageW(text, EM_GETMARGINS, 0, 0) : 0;
+    return { fitted.width + LOWORD(margins) + HIWORD(margins), fitted.height };
+}
+
+struct Layout {
+    RECT icon;
+    RECT text;
+    RECT ok;
+    SIZE client;
+};
+
+// The icon and the text beside it, OK centred below them, in margins of the message font; the
+// icon in the system's size, so that the box grows with the screen's resolution.
+Layout layOut(const DialogUnits& units, SIZE text)
+{
+    const int textWidth = text.cx;
+    const int textHeight = text.cy;
     const int marginX = units.X(marginUnits);
     const int marginY = units.Y(marginUnits);
     const int iconWidth = GetSystemMetrics(SM_CXICON);
     const int iconHeight = GetSystemMetrics(SM_CYICON);
     const int textLeft = 2 * marginX + iconWidth;
-    const auto measure = [&measuring](std::u16string_view piece) {
-        return static_cast<double>(measuring.Extent(piece).cx);
-    };
-    const WrappedText wrapped = WrapToWidth(report.text, measure, screenWidth / 2.0);
-
-    const int lineHeight = measuring.Metrics().tmHeight;
-    const bool scrolls = wrapped.lines * lineHeight + 4 > screenHeight / 2;
-    // A static text as the system's boxes show it; only a message taller than half the screen
-    // goes into a read-only edit control, for its scroll bar.
-    HWND text = scrolls ? child(dialog, L"EDIT",
-                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, -1, report.font)
-                        : child(dialog, L"STATIC", SS_LEFT | SS_NOPREFIX, -1, report.font);
-    const int textHeight = scrolls ? screenHeight / 2 : wrapped.lines * lineHeight;
-    // The edit control keeps margins of its own inside its width, which depend on the font.
-    const LRESULT margins = scrolls ? SendMessageW(text, EM_GETMARGINS, 0, 0) : 0;
-    const int textReserve
-        = scrolls ? LOWORD(margins) + HIWORD(margins) + GetSystemMetrics(SM_CXVSCROLL) : 0;
-    const int textWidth = static_cast<int>(std::ceil(wrapped.width)) + textReserve;
     const int buttonWidth = units.X(buttonWidthUnits);
     const int buttonHeight = units.Y(buttonHeightUnits);
     const int clientWidth = std::max(textLeft + textWidth + marginX,
         std::max(2 * marginX + buttonWidth, units.X(minimumWidthUnits)));
     // A text shorter than the icon stands beside its middle.
     const int bodyHeight = std::max(textHeight, iconHeight);
+    const int iconTop = marginY + (bodyHeight - iconHeight) / 2;
     const int textTop = marginY + (bodyHeight - textHeight) / 2;
-
-    place(icon, marginX, marginY + (bodyHeight - iconHeight) / 2, iconWidth, iconHeight);
-    place(text, textLeft, textTop, textWidth, textHeight);
-    SetWindowTextW(text, reinterpret_cast<const wchar_t*>(withCrLf(wrapped.text).c_str()));
     const int buttonTop = marginY + bodyHeight + marginY;
-    if (scrolls)
-        copyOnCtrlC(text);
-    copyOnCtrlC(ok);
-    place(ok, (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
+    const int buttonLeft = (clientWidth - buttonWidth) / 2;
+    return { { marginX, iconTop, marginX + iconWidth, iconTop + iconHeight },
+        { textLeft, textTop, textLeft + textWidth, textTop + textHeight },
+        { buttonLeft, buttonTop, buttonLeft + buttonWidth, buttonTop + buttonHeight },
+        { clientWidth, buttonTop + buttonHeight + marginY } };
+}
 
-    RECT outer { 0, 0, clientWidth, buttonTop + buttonHeight + marginY };
+// Not activated before it shows: the system's box raises no focus event for itself.
+void centre(HWND dialog, SIZE client, const RECT& screen)
+{
+    RECT outer { 0, 0, client.cx, client.cy };
     AdjustWindowRectEx(
         &outer, GetWindowLongW(dialog, GWL_STYLE), FALSE, GetWindowLongW(dialog, GWL_EXSTYLE));
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    // Not activated before it shows: the system's box raises no focus event for itself.
-    SetWindowPos(dialog, nullptr, screen.left + (screenWidth - width) / 2,
-        screen.top + (screenHeight - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(dialog, nullptr, screen.left + (screen.right - screen.left - width) / 2,
+        screen.top + (screen.bottom - screen.top - height) / 2, width, height,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void build(HWND dialog, Report& report)
+{
+    SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(report.caption.c_str()));
+    report.font = messageFont();
+    const RECT screen = workArea();
+    // Icon, button, text: the order in which the system's box makes them, and so announces them
+    // to screen readers.
+    HWND icon = child(dialog, L"STATIC", SS_ICON, -1, report.font);
+    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+    HWND ok = child(dialog, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, report.font);
+    SetWindowTextW(ok, L"OK");
+    const FontContext measuring(dialog, report.font);
+    const FittedReportText fitted = fitText(measuring, report.text, screen);
+    HWND text = textControl(dialog, fitted.scrolls, report.font);
+    const Layout layout = layOut(dialogUnits(measuring), textSize(text, fitted));
+
+    place(icon, layout.icon);
+    place(text, layout.text);
+    SetWindowTextW(text, reinterpret_cast<const wchar_t*>(withCrLf(fitted.wrapped.text).c_str()));
+    if (fitted.scrolls)
+        copyOnCtrlC(text);
+    copyOnCtrlC(ok);
+    place(ok, layout.ok);
+    centre(dialog, layout.client, screen);
     SetFocus(ok);
 }
 

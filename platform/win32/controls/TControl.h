@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormDesign.h"
-#include "TObject.h"
+#include "PlainObject.h"
 
 #include <windows.h>
 
