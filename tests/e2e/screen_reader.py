@@ -22,7 +22,7 @@ import unittest
 import xdesktop
 from accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
 from scenarios import CAPTION
-from xdesktop import XProgram, run, windows
+from xdesktop import DEADLINE, XProgram, run, windows
 
 PROGRAM = ""
 SESSION = ""
@@ -32,6 +32,10 @@ COUNT_BOX = "Gültige Teilnehmerzahl: text."
 # Orca 43 logs "Changing locusOfFocus from", Orca 48 "Changing locus of focus from".
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
+# Orca 48 records objects of a program that has exited as dead and drops the events of any object
+# it holds for one of them, a new program's too.
+RECORDED_DEAD = "Adding to known dead objects"
+DEFUNCT = re.compile(r"Ignoring defunct object.*")
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
@@ -65,44 +69,71 @@ AddVoice "en" "MALE1" "default"
     return settings
 
 
+def start_speech(desktop):
+    """speech-dispatcher, for the whole suite; returns its socket."""
+    socket = os.path.join(SESSION, "speechd.sock")
+    environment = home("speech-dispatcher")
+    desktop.processes.append(subprocess.Popen(
+        ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
+         "--socket-path", socket, "--config-dir", speech_settings(environment["HOME"])], env=environment,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+    return socket
+
+
 class Orca:
     """Orca over speech-dispatcher, its debug log written to a terminal so that it is line-buffered
-    (a killed Orca loses no tail) and copied to SESSION/orca.log."""
+    (a killed Orca loses no tail) and appended to SESSION/orca.log."""
 
     def __init__(self):
         self.log = ""
+        self.process = None
 
-    def start(self, desktop):
-        socket = os.path.join(SESSION, "speechd.sock")
-        environment = home("speech-dispatcher")
-        desktop.processes.append(subprocess.Popen(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
-             "--socket-path", socket, "--config-dir", speech_settings(environment["HOME"])], env=environment,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
-        terminal, log_side = os.openpty()
-        tty.setraw(log_side)
+    def start(self, socket):
+        self.log = ""
+        terminal, self.log_side = os.openpty()
+        tty.setraw(self.log_side)
         environment = dict(home("orca"), SPEECHD_ADDRESS="unix_socket:" + socket)
         # Not with --replace, which kills every process of this user named orca.
-        orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(log_side)], env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        desktop.processes.append(orca)
+        self.process = subprocess.Popen(["orca", "--debug-file", os.ttyname(self.log_side)], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The terminal's other side stays open here too: with none open, reading it fails at once.
-        threading.Thread(target=self.copy_log, args=(terminal,), daemon=True).start()
+        self.copier = threading.Thread(target=self.copy_log, args=(terminal,), daemon=True)
+        self.copier.start()
         # Listening from here on: Orca 43 says "Starting registry", Orca 48 "Starting Atspi main event loop".
         wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log)
-                 or orca.poll() is not None, "Orca's start")
+                 or self.process.poll() is not None, "Orca's start")
         # Orca will not start beside another Orca of the same user.
-        if orca.poll() is not None:
-            raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?" % orca.poll())
+        if self.process.poll() is not None:
+            raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?"
+                               % self.process.poll())
+
+    def stop(self):
+        if self.process is None:
+            return
+        # Killed: an idle Orca answers a terminating signal only seconds later.
+        self.process.kill()
+        self.process.wait(timeout=DEADLINE)
+        self.process = None
+        # With no side left open, the copy reads to the end of the log and stops.
+        os.close(self.log_side)
+        self.copier.join(DEADLINE)
+
+    def cause(self, failure):
+        """The failure, with what Orca's log names as its cause where it gives one."""
+        dropped = DEFUNCT.findall(self.log)
+        if dropped and RECORDED_DEAD in self.log:
+            return ("%s; Orca took objects of the program for dead ones and dropped their events (%d times: %r),"
+                    " see docs/ORCA-DEAD-OBJECTS.md" % (failure, len(dropped), dropped[0]))
+        return failure
 
     def copy_log(self, terminal):
         # A character may straddle two reads.
         decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
-        with open(os.path.join(SESSION, "orca.log"), "w") as copy:
+        with open(os.path.join(SESSION, "orca.log"), "a") as copy, open(terminal, "rb", buffering=0) as source:
             while True:
                 try:
-                    chunk = os.read(terminal, 65536)
+                    chunk = source.read(65536)
                 except OSError:
                     return
                 if not chunk:
@@ -124,14 +155,15 @@ def speaks(line, words):
 
 
 class ScreenReaderDesktop(AccessibleXDesktop):
-    """The desktop with Orca listening, for the whole suite."""
+    """The desktop with speech, for the whole suite."""
 
     def start(self):
         super().start()
-        ORCA.start(self)
+        self.speech = start_speech(self)
 
 
 ORCA = Orca()
+DESKTOP = ScreenReaderDesktop()
 
 
 class Program(XProgram, AccessibleProgram):
@@ -151,21 +183,27 @@ class Program(XProgram, AccessibleProgram):
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
-        # Orca 43 misses a freshly started window about once in 30 starts: start it once more.
-        for attempt in range(2):
-            start = len(ORCA.log)
-            self.program = Program()
-            try:
-                # Keys before Orca's focus is in the list would race its first presentation.
-                xdesktop.wait_for(lambda: FOCUS_TO_LIST.search(ORCA.log, start), "Orca's focus in the list")
-                return
-            except AssertionError:
-                self.program.close()
-                if attempt:
-                    raise
+        # A user's Orca runs before the program starts. Each test has an Orca of its own: a program
+        # started again under the same Orca 48 may go unheard for a minute, which no program can
+        # avoid (docs/ORCA-DEAD-OBJECTS.md).
+        self.program = None
+        self.addCleanup(self.stop)
+        ORCA.start(DESKTOP.speech)
+        self.program = Program()
+        # Keys before Orca's focus is in the list would race its first presentation.
+        self.wait_on_orca(lambda: ORCA.log, "Orca's focus in the list", FOCUS_TO_LIST.search)
 
-    def tearDown(self):
-        self.program.close()
+    def stop(self):
+        if self.program:
+            self.program.close()
+        ORCA.stop()
+
+    def wait_on_orca(self, read, what, until):
+        """read() once `until` accepts it; a failure names the cause that Orca's log gives."""
+        try:
+            return xdesktop.wait_for(read, what, until)
+        except AssertionError as failure:
+            raise AssertionError(ORCA.cause(str(failure))) from None
 
     def press(self, key):
         """Presses the key and returns the number of utterances before it."""
@@ -175,7 +213,7 @@ class ScreenReader(unittest.TestCase):
 
     def hear(self, what, before, until):
         """Orca's utterances since `before`, once `until` accepts them."""
-        return xdesktop.wait_for(lambda: ORCA.said(before), what, until)
+        return self.wait_on_orca(lambda: ORCA.said(before), what, until)
 
     def hear_button(self, before):
         """What Orca said since `before`, up to and with its naming the button."""
@@ -185,6 +223,10 @@ class ScreenReader(unittest.TestCase):
     def enter_count(self, count):
         """From the list by the button into the count box, the count typed, back to the button."""
         self.hear_button(self.press("Tab"))
+        return self.replace_count(count)
+
+    def replace_count(self, count):
+        """From the button into the count box, the count typed over its text, back to the button."""
         # Each step once Orca has presented the one before: Orca 43 skips a focus it sees left.
         self.hear("Orca naming the count box", self.press("Tab"),
                   lambda said: any(words.startswith(COUNT_BOX.split(":")[0]) for words in said))
@@ -200,23 +242,40 @@ class ScreenReader(unittest.TestCase):
     def test_each_draw_spoken_once_with_the_focus_kept(self):
         self.enter_count("50")
         for draw in range(1, 4):
-            log_before = len(ORCA.log)
-            before = self.press("space")
-            line = wait_for(self.program.lines, "draw %d" % draw, lambda lines: len(lines) == draw)[-1]
-            self.hear(repr(line), before, lambda said: any(speaks(line, words) for words in said))
-            # Then a key that does nothing here: once Orca has echoed it, all the draw made Orca
-            # say or do is in its log.
-            self.hear("the shift key's echo", self.press("Shift_L"), bool)
-            said = ORCA.said(before)
-            self.assertEqual(len([words for words in said if speaks(line, words)]), 1, said)
-            self.assertEqual(FOCUS_CHANGE.findall(ORCA.log[log_before:]), [], "Orca's focus left the button")
-            self.assertEqual(len(self.program.lines()), draw)
+            self.check_draw_spoken_once(draw)
+
+    def check_draw_spoken_once(self, draw):
+        """Space on the button: the draw's line spoken once, and Orca's focus kept on the button."""
+        log_before = len(ORCA.log)
+        before = self.press("space")
+        line = wait_for(self.program.lines, "draw %d" % draw, lambda lines: len(lines) == draw)[-1]
+        self.hear(repr(line), before, lambda said: any(speaks(line, words) for words in said))
+        # Then a key that does nothing here: once Orca has echoed it, all the draw made Orca
+        # say or do is in its log.
+        self.hear("the shift key's echo", self.press("Shift_L"), bool)
+        said = ORCA.said(before)
+        self.assertEqual(len([words for words in said if speaks(line, words)]), 1, said)
+        self.assertEqual(FOCUS_CHANGE.findall(ORCA.log[log_before:]), [], "Orca's focus left the button")
+        self.assertEqual(len(self.program.lines()), draw)
+
+    def check_report_spoken(self, count):
+        """Space on the button with a bad count: the report's message, up to its OK button."""
+        said = self.hear("the report's OK button", self.press("space"),
+                         lambda said: any(words.startswith("OK") for words in said))
+        self.assertIn("'%s' ist kein gültiger Integerwert." % count, said)
+        # OK, and Orca is back on the button.
+        self.hear_button(self.press("Return"))
 
     def test_report_message_spoken(self):
         self.enter_count("abc")
-        said = self.hear("the report's OK button", self.press("space"),
-                         lambda said: any(words.startswith("OK") for words in said))
-        self.assertIn("'abc' ist kein gültiger Integerwert.", said)
+        self.check_report_spoken("abc")
+        # Each further report of the same run is heard whole, and so are the draws after them.
+        for count in ["x", "abc"]:
+            self.replace_count(count)
+            self.check_report_spoken(count)
+        self.replace_count("50")
+        for draw in range(1, 3):
+            self.check_draw_spoken_once(draw)
 
 
 def main():
@@ -231,7 +290,7 @@ def main():
         # Fresh homes and logs for every run.
         shutil.rmtree(SESSION, ignore_errors=True)
         os.makedirs(SESSION)
-        xdesktop.run_suite("e2e_screen_reader", TOOLS, ScreenReaderDesktop(), missing=missing())
+        xdesktop.run_suite("e2e_screen_reader", TOOLS, DESKTOP, missing=missing())
 
 
 if __name__ == "__main__":
