@@ -2,7 +2,10 @@
 """Whole-process measure: cold start of a program to its first drawn frame under Xvfb, and its
 peak resident memory, beside the same for a bare Qt reference, in alternation.
 
-Usage: startup.py [--wine] PROGRAM REFERENCE [RUNS]
+Usage: startup.py [--wine] [--earlier EARLIER]... PROGRAM REFERENCE [RUNS]
+
+Each --earlier program (say the same program built before a change) runs in every round too,
+and is compared with both: before and after on the same cores in the same minutes.
 
 Single runs under Wine scatter by a quarter or more, mostly in Wine's own start before the first
 window. So each ratio comes with a 95 % interval, from the rounds drawn again at random; only a
@@ -91,21 +94,26 @@ def main():
     arguments = sys.argv[1:]
     wine = arguments[:1] == ["--wine"]
     arguments = arguments[1:] if wine else arguments
+    earlier = []
+    while arguments[:1] == ["--earlier"] and len(arguments) > 1:
+        earlier.append(os.path.abspath(arguments[1]))
+        arguments = arguments[2:]
     if len(arguments) not in (2, 3):
         sys.exit(__doc__)
     program, reference = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
     runs = int(arguments[2]) if len(arguments) == 3 else 15
+    programs = [program, reference] + earlier
     server, display_name = start_xvfb()
     prefix = tempfile.mkdtemp(prefix="startup-wine-") if wine else None
     try:
         time.sleep(0.5)
         environment = wine_environment(display_name, prefix) if wine else dict(os.environ)
         launcher = ["wine"] if wine else []
-        results = {program: [], reference: []}
+        results = {name: [] for name in programs}
         for round_number in range(runs):
-            # Each goes first in every other round, so that neither gains from going second.
-            order = (program, reference) if round_number % 2 == 0 else (reference, program)
-            for name in order:
+            # Each takes every place in turn, so that none gains from its place in the round.
+            shift = round_number % len(programs)
+            for name in programs[shift:] + programs[:shift]:
                 results[name].append(measure(launcher + [name], display_name, environment))
     finally:
         if wine:
@@ -115,12 +123,20 @@ def main():
         server.wait(timeout=10)
 
     print("runs: %d each, alternating" % runs)
-    frame, reference_frame, low, high = compare(results[program], results[reference], 0)
-    print("start-up to first frame: ratio %.3f  (95 %% interval %.3f-%.3f; %.1f ms; reference %.1f ms)"
-          % (frame / reference_frame, low, high, frame * 1e3, reference_frame * 1e3))
-    memory, reference_memory, low, high = compare(results[program], results[reference], 1)
-    print("peak resident memory:    ratio %.3f  (95 %% interval %.3f-%.3f; %.1f MiB; reference %.1f MiB)"
-          % (memory / reference_memory, low, high, memory / 1024, reference_memory / 1024))
+    report("", results[program], results[reference], "reference")
+    for name in earlier:
+        print(name + ":")
+        report("  ", results[name], results[reference], "reference")
+        report("  program against it: ", results[program], results[name], "it")
+
+
+def report(what, runs, reference_runs, reference_name):
+    frame, reference_frame, low, high = compare(runs, reference_runs, 0)
+    print("%sstart-up to first frame: ratio %.3f  (95 %% interval %.3f-%.3f; %.1f ms; %s %.1f ms)"
+          % (what, frame / reference_frame, low, high, frame * 1e3, reference_name, reference_frame * 1e3))
+    memory, reference_memory, low, high = compare(runs, reference_runs, 1)
+    print("%speak resident memory:    ratio %.3f  (95 %% interval %.3f-%.3f; %.1f MiB; %s %.1f MiB)"
+          % (what, memory / reference_memory, low, high, memory / 1024, reference_name, reference_memory / 1024))
 
 
 def compare(runs, reference_runs, field):

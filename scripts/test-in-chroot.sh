@@ -39,7 +39,8 @@ inside_processes() {
 }
 mounted=()
 unmount_all() {
-    # Whatever the tests left running (a wineserver lingers a few seconds) holds the mounts.
+    # Whatever the tests left running, such as what a suite killed at its timeout started, holds
+    # the mounts.
     local leftovers i
     leftovers=$(inside_processes)
     if [ -n "$leftovers" ]; then

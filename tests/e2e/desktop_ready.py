@@ -8,7 +8,10 @@ import unittest
 
 from Xlib import X, display
 
-from xdesktop import XDesktop, wait_for
+from desktop.deadline import wait_for
+from desktop.piece import Session
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
 
 # Each round a new desktop: the span in which openbox loses windows comes once per start.
 ROUNDS = 5
@@ -23,9 +26,7 @@ def framed(connection, window):
 class DesktopReady(unittest.TestCase):
     def test_window_mapped_at_once_is_framed(self):
         for round in range(ROUNDS):
-            desktop = XDesktop()
-            try:
-                desktop.start()
+            with Session(XServer(), Openbox()):
                 connection = display.Display()
                 try:
                     screen = connection.screen()
@@ -35,8 +36,6 @@ class DesktopReady(unittest.TestCase):
                     wait_for(lambda: framed(connection, window), "the window of round %d framed" % round)
                 finally:
                     connection.close()
-            finally:
-                desktop.stop()
 
 
 if __name__ == "__main__":

@@ -2,26 +2,28 @@
 """End-to-end tests: the built program under Xvfb with openbox and the accessibility bus,
 driven by real X input events (xdotool) and read back over AT-SPI, xprop and xwininfo.
 
-Usage: e2e.py PROGRAM ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session;
-                                      E2E_TESTS="Class.test ..." runs only those)
+Usage: e2e.py PROGRAM ARTEFACT_DIR   (E2E_TESTS="Class.test ..." runs only those)
 """
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
-import xdesktop
-from accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
-                        ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, find_all,
-                        localized_role_name, missing, pyatspi, wait_for)
-from scenarios import CAPTION, TITLE, Scenarios
-from xdesktop import (XProgram, colours_on_screen, contrast, frame, read_from_screen, run, window_property, windows,
-                      without_blanks)
+from desktop.accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
+                                ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, localized_role_name,
+                                missing, pyatspi, wait_for)
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION, TITLE, Scenarios
+from desktop.suite import arguments, run_suite
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
+from desktop.xdesktop import (XProgram, colours_on_screen, contrast, frame, read_from_screen, window_property, windows,
+                              without_blanks)
 
-PROGRAM = ""
-ARTEFACTS = ""
+PATHS = arguments(__doc__, "program", "artefacts")
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "tesseract"]
 # Qt's standard menu of an edit box, as Qt's German translation has it under X11.
 COUNT_BOX_MENU = ["Rückgängig\tStrg+Z", "Wiederherstellen\tStrg+Umschalt+Z", "", "Ausschneiden\tStrg+X",
@@ -42,7 +44,7 @@ class Program(XProgram, AccessibleProgram):
     """One run of the program, and what it shows over X and AT-SPI."""
 
     def __init__(self, **settings):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.PIPE,
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.PIPE,
                     stderr=subprocess.PIPE)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
@@ -105,7 +107,7 @@ class Program(XProgram, AccessibleProgram):
 
     def screenshot(self, name, window=None, root=False):
         """The window with its frame, or with root the whole screen (a popup lies outside)."""
-        path = os.path.join(ARTEFACTS, name)
+        path = os.path.join(PATHS.artefacts, name)
         crop = [] if root else ["-crop", frame_geometry(window or self.window), "+repage"]
         run("import", "-window", "root", *crop, path)
         return path
@@ -162,7 +164,7 @@ class EndToEnd(Scenarios, unittest.TestCase):
         super().test_window_as_it_opens()
         p = self.program
         self.assertEqual(window_property(p.window, "_NET_WM_NAME"), '"%s"' % CAPTION)
-        self.assertEqual(window_property(p.window, "WM_CLASS"), '"%s", "%s"' % (os.path.basename(PROGRAM), TITLE))
+        self.assertEqual(window_property(p.window, "WM_CLASS"), '"%s", "%s"' % (os.path.basename(PATHS.program), TITLE))
         self.assertEqual(frame_geometry(p.window), "537x364+351+223")
         self.assertEqual(p.app.name, TITLE)
 
@@ -197,14 +199,14 @@ def on_screen(accessible):
 
 
 def artefact(name):
-    return os.path.join(ARTEFACTS, name)
+    return os.path.join(PATHS.artefacts, name)
 
 
 class DarkScheme(unittest.TestCase):
     """Under a dark colour scheme of the desktop every text reads, the failure report's too."""
 
     def setUp(self):
-        self.settings = tempfile.mkdtemp(prefix="settings-", dir=ARTEFACTS)
+        self.settings = tempfile.mkdtemp(prefix="settings-", dir=PATHS.artefacts)
         os.makedirs(os.path.join(self.settings, "qt6ct"))
         with open(os.path.join(self.settings, "qt6ct", "qt6ct.conf"), "w") as conf:
             conf.write("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\n" % DARK_SCHEME)
@@ -251,11 +253,8 @@ class DarkScheme(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, ARTEFACTS
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    xdesktop.run_suite("e2e", TOOLS, AccessibleXDesktop(), ARTEFACTS, missing())
+    run_suite("e2e", TOOLS, Session(SessionBus(), XServer(), AccessibilityBus(), Openbox()), PATHS.artefacts,
+              missing())
 
 
 if __name__ == "__main__":

@@ -6,70 +6,47 @@ message box over a window of the same kind, which the reference program opens. T
 pixel taller than the window designed at a scale factor of 2: KWin maximises a window whose first
 frame is as large as the screen, and the frame is unknown until KWin has framed it.
 
-Usage: kwin.py PROGRAM REFERENCE ARTEFACT_DIR   (run inside its own D-Bus session: dbus-run-session)
+Usage: kwin.py PROGRAM REFERENCE ARTEFACT_DIR
 """
+import contextlib
 import os
-import signal
 import subprocess
-import sys
 import unittest
 
-from accessible import AccessibleProgram, AccessibleXDesktop, missing, wait_for
-from scenarios import CAPTION, TITLE
-from xdesktop import (DEADLINE, NotYet, frame, run, run_suite, screen_image, wait_until_managing, window_property,
-                      windows)
+from desktop import window_manager
+from desktop.accessible import AccessibleProgram, missing, wait_for
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import DEADLINE, NotYet, run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.x_server import XServer
+from desktop.xdesktop import frame, screen_image, window_property, windows
 
-PROGRAM = ""
-REFERENCE = ""
-ARTEFACTS = ""
-DESKTOP = None
+PATHS = arguments(__doc__, "program", "reference", "artefacts")
 # The window's designed outer size, 537 x 364, at a scale factor of 2.
 SCALE = 2
 DESIGNED = (537 * SCALE, 364 * SCALE)
 SCREEN = (1280, DESIGNED[1] + 1)
 MAXIMISING = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
 MESSAGE = "'x' ist kein gültiger Integerwert."
-KWIN = ("kwin_x11",)
 # Each by the name its screenshots go by.
-WINDOW_MANAGERS = {"kwin-x11": KWIN, "openbox": ("openbox",), "mutter-x11": ("mutter", "--x11")}
+WINDOW_MANAGERS = {"kwin-x11": window_manager.KWin, "openbox": window_manager.Openbox,
+                   "mutter-x11": window_manager.Mutter}
+# The window manager is each test's own; the accessibility bus, which the suite's AT-SPI client
+# holds on to, the suite's.
+SESSION = Session(SessionBus(), XServer("%dx%dx24" % SCREEN), AccessibilityBus())
 
 
-class Desktop(AccessibleXDesktop):
-    """Xvfb and the accessibility bus, with one window manager at a time: KWin at first."""
-
-    SCREEN = "%dx%dx24" % SCREEN
-    WINDOW_MANAGER = KWIN
-
-    def use(self, window_manager):
-        """That window manager in place of the one running."""
-        if window_manager != self.WINDOW_MANAGER:
-            self.end_window_manager()
-            self.WINDOW_MANAGER = window_manager
-            self.spawn(*window_manager)
-            # The one before left its name on the root: only a window framed shows the new one.
-            wait_until_managing()
-
-    def end_window_manager(self):
-        """The running one ended, if the desktop got as far as starting it."""
-        manager = next((process for process in self.processes if tuple(process.args) == self.WINDOW_MANAGER), None)
-        if manager is None:
-            return
-        # KWin has the session bus start kglobalaccel, which outlives the bus and would hold the
-        # suite's output open: it ends with KWin.
-        reply = run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                    "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                    "string:org.kde.kglobalaccel", check=False).split()
-        self.processes.remove(manager)
-        manager.terminate()
-        manager.wait(timeout=DEADLINE)
-        if reply[-1:] and reply[-1].isdigit():
-            pid = int(reply[-1])
-            os.kill(pid, signal.SIGTERM)
-            wait_for(lambda: not os.path.exists("/proc/%d" % pid), "kglobalaccel to end")
-
-    def stop(self):
-        self.end_window_manager()
-        super().stop()
+@contextlib.contextmanager
+def managed_by(manager):
+    """The session's windows managed by that window manager (a piece) while the block runs."""
+    manager.start(SESSION)
+    try:
+        manager.wait_ready()
+        yield
+    finally:
+        manager.stop()
 
 
 def atoms(window, name):
@@ -116,7 +93,7 @@ def described(box, owner):
 
 class Program(AccessibleProgram):
     def __init__(self, **settings):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
@@ -131,7 +108,7 @@ class Reference:
     """The reference program's window, and its stock message box once opened."""
 
     def __init__(self):
-        self.process = subprocess.Popen([REFERENCE, CAPTION, TITLE, MESSAGE],
+        self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE],
                                         env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the reference's window")[0]
@@ -154,7 +131,7 @@ class KWin(unittest.TestCase):
     def test_first_frame_not_maximised(self):
         """Framed as designed, the frame's rounding aside, and not maximised, though the designed
         size with KWin's title bar is taller than the screen."""
-        DESKTOP.use(KWIN)
+        self.enterContext(managed_by(window_manager.KWin()))
         p = Program(QT_SCALE_FACTOR=str(SCALE))
         self.addCleanup(p.close)
 
@@ -171,9 +148,8 @@ class KWin(unittest.TestCase):
         """Under each window manager the report is what Qt's stock message box over the same kind
         of window is: a modal dialog for its window, offered the same actions (by KWin, Minimise
         too)."""
-        for name, window_manager in WINDOW_MANAGERS.items():
-            with self.subTest(window_manager=name):
-                DESKTOP.use(window_manager)
+        for name, manager in WINDOW_MANAGERS.items():
+            with self.subTest(window_manager=name), managed_by(manager()):
                 stock = self.box_described(Reference(), name + "-stock-message-box.png")
                 report = self.box_described(Program(), name + "-failure-report.png")
                 self.assertEqual(report, stock)
@@ -192,20 +168,16 @@ class KWin(unittest.TestCase):
             self.assertEqual(window_property(box, "_NET_WM_NAME"), '"%s"' % TITLE)
             self.assertGreater(int(window_property(box, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
             screen_image((rectangle[0], rectangle[1], rectangle[0] + rectangle[2], rectangle[1] + rectangle[3]),
-                         os.path.join(ARTEFACTS, screenshot))
+                         os.path.join(PATHS.artefacts, screenshot))
             return described(box, program.window)
         finally:
             program.close()
 
 
 def main():
-    global PROGRAM, REFERENCE, ARTEFACTS, DESKTOP
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    PROGRAM, REFERENCE, ARTEFACTS = (os.path.abspath(argument) for argument in sys.argv[1:])
-    DESKTOP = Desktop()
-    run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "openbox", "mutter", "xprop", "xwininfo", "xdotool", "import"], DESKTOP,
-              ARTEFACTS, missing())
+    # KWin has the session bus start kglobalaccel, which ends with the bus.
+    run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "openbox", "mutter", "xprop", "xwininfo", "xdotool", "import"],
+              SESSION, PATHS.artefacts, missing())
 
 
 if __name__ == "__main__":

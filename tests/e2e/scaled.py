@@ -3,19 +3,23 @@
 (1280 x 800) with openbox and the accessibility bus, read back over AT-SPI, xprop and xwininfo,
 beside a run at scale 1.
 
-Usage: scaled.py PROGRAM   (run inside its own D-Bus session: dbus-run-session)
+Usage: scaled.py PROGRAM
 """
-import os
 import subprocess
-import sys
 import unittest
 
-from accessible import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram,
-                        AccessibleXDesktop, find, missing, pyatspi, wait_for)
-from scenarios import CAPTION, TITLE
-from xdesktop import NotYet, frame, run_suite, windows
+from desktop.accessible import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, missing,
+                                pyatspi, wait_for)
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import NotYet
+from desktop.piece import Session
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
+from desktop.xdesktop import frame, windows
 
-PROGRAM = ""
+PATHS = arguments(__doc__, "program")
 SCREEN = (0, 0, 1280, 800)
 CONTROLS = [ROLE_LABEL, ROLE_TEXT, ROLE_LIST, ROLE_PUSH_BUTTON]
 
@@ -29,7 +33,7 @@ class Program(AccessibleProgram):
     """One run of the program at a scale factor, and what it shows."""
 
     def __init__(self, scale):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)), stdout=subprocess.DEVNULL,
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
@@ -95,12 +99,8 @@ class Scaled(unittest.TestCase):
 
 
 def main():
-    global PROGRAM
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    PROGRAM = os.path.abspath(sys.argv[1])
-    run_suite("e2e_scaled", ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"], AccessibleXDesktop(),
-              missing=missing())
+    run_suite("e2e_scaled", ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo"],
+              Session(SessionBus(), XServer(), AccessibilityBus(), Openbox()), missing=missing())
 
 
 if __name__ == "__main__":

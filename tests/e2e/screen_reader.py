@@ -3,150 +3,40 @@
 accessibility bus, speech-dispatcher and Orca, driven by the keyboard (xdotool) as a blind
 operator would, and heard through what Orca speaks, read from its debug log.
 
-Usage: screen_reader.py PROGRAM SESSION_DIR   (run inside its own D-Bus session: dbus-run-session;
-                                               E2E_TESTS="Class.test ..." runs only those)
+Usage: screen_reader.py PROGRAM SESSION_DIR   (E2E_TESTS="Class.test ..." runs only those)
 SESSION_DIR gets the homes of speech-dispatcher and Orca, Orca's log (orca.log) and what
 speech-dispatcher was given to say (speech.txt).
 """
-import codecs
 import fcntl
 import os
 import re
 import shutil
 import subprocess
-import sys
-import threading
-import tty
 import unittest
 
-import xdesktop
-from accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, AccessibleXDesktop, find, missing, wait_for
-from scenarios import CAPTION
-from xdesktop import DEADLINE, XProgram, run, windows
+from desktop import deadline
+from desktop.accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, find, missing, wait_for
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION
+from desktop.screen_reader import Orca, SpeechDispatcher
+from desktop.suite import arguments, run_suite
+from desktop.window_manager import Openbox
+from desktop.x_server import XServer
+from desktop.xdesktop import XProgram, windows
 
-PROGRAM = ""
-SESSION = ""
+PATHS = arguments(__doc__, "program", "session")
 TOOLS = ["Xvfb", "openbox", "xdotool", "orca", "speech-dispatcher"]
 BUTTON = "Zufallszahl erstellen"
 COUNT_BOX = "Gültige Teilnehmerzahl: text."
 # Orca 43 logs "Changing locusOfFocus from", Orca 48 "Changing locus of focus from".
 FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
-# Orca 48 records objects of a program that has exited as dead and drops the events of any object
-# it holds for one of them, a new program's too.
-RECORDED_DEAD = "Adding to known dead objects"
-DEFUNCT = re.compile(r"Ignoring defunct object.*")
-# An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
-# settings; a long one goes on in indented lines.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
-
-
-def home(name):
-    """A home and runtime folder of its own for one process of the session."""
-    folder = os.path.join(SESSION, name)
-    runtime = os.path.join(folder, "runtime")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    return dict(os.environ, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, ".config"),
-                XDG_DATA_HOME=os.path.join(folder, ".local", "share"), XDG_CACHE_HOME=os.path.join(folder, ".cache"),
-                XDG_STATE_HOME=os.path.join(folder, ".local", "state"), XDG_RUNTIME_DIR=runtime,
-                GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
-
-
-def speech_settings(folder):
-    """speech-dispatcher's settings: one output module, which appends each utterance to
-    SESSION/speech.txt, and sound to libao's null device, since there is no sound card."""
-    settings = os.path.join(folder, "settings")
-    os.makedirs(os.path.join(settings, "modules"), exist_ok=True)
-    with open(os.path.join(settings, "speechd.conf"), "w") as conf:
-        conf.write('AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nAudioOutputMethod "libao"\n')
-    with open(os.path.join(settings, "modules", "file.conf"), "w") as conf:
-        conf.write(r"""GenericExecuteSynth "printf '%%s\\n' \'$DATA\' >> %s"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "default"
-""" % os.path.join(SESSION, "speech.txt"))
-    with open(os.path.join(folder, ".libao"), "w") as conf:
-        conf.write("default_driver=null\n")
-    return settings
-
-
-def start_speech(desktop):
-    """speech-dispatcher, for the whole suite; returns its socket."""
-    socket = os.path.join(SESSION, "speechd.sock")
-    environment = home("speech-dispatcher")
-    desktop.processes.append(subprocess.Popen(
-        ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
-         "--socket-path", socket, "--config-dir", speech_settings(environment["HOME"])], env=environment,
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
-    return socket
-
-
-class Orca:
-    """Orca over speech-dispatcher, its debug log written to a terminal so that it is line-buffered
-    (a killed Orca loses no tail) and appended to SESSION/orca.log."""
-
-    def __init__(self):
-        self.log = ""
-        self.process = None
-
-    def start(self, socket):
-        self.log = ""
-        terminal, self.log_side = os.openpty()
-        tty.setraw(self.log_side)
-        environment = dict(home("orca"), SPEECHD_ADDRESS="unix_socket:" + socket)
-        # Not with --replace, which kills every process of this user named orca.
-        self.process = subprocess.Popen(["orca", "--debug-file", os.ttyname(self.log_side)], env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The terminal's other side stays open here too: with none open, reading it fails at once.
-        self.copier = threading.Thread(target=self.copy_log, args=(terminal,), daemon=True)
-        self.copier.start()
-        # Listening from here on: Orca 43 says "Starting registry", Orca 48 "Starting Atspi main event loop".
-        wait_for(lambda: re.search(r"ORCA: Starting (registry|Atspi main event loop)", self.log)
-                 or self.process.poll() is not None, "Orca's start")
-        # Orca will not start beside another Orca of the same user.
-        if self.process.poll() is not None:
-            raise RuntimeError("Orca ended at its start, with %s; is another Orca of this user running?"
-                               % self.process.poll())
-
-    def stop(self):
-        if self.process is None:
-            return
-        # Killed: an idle Orca answers a terminating signal only seconds later.
-        self.process.kill()
-        self.process.wait(timeout=DEADLINE)
-        self.process = None
-        # With no side left open, the copy reads to the end of the log and stops.
-        os.close(self.log_side)
-        self.copier.join(DEADLINE)
-
-    def cause(self, failure):
-        """The failure, with what Orca's log names as its cause where it gives one."""
-        dropped = DEFUNCT.findall(self.log)
-        if dropped and RECORDED_DEAD in self.log:
-            return ("%s; Orca took objects of the program for dead ones and dropped their events (%d times: %r),"
-                    " see docs/ORCA-DEAD-OBJECTS.md" % (failure, len(dropped), dropped[0]))
-        return failure
-
-    def copy_log(self, terminal):
-        # A character may straddle two reads.
-        decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
-        with open(os.path.join(SESSION, "orca.log"), "a") as copy, open(terminal, "rb", buffering=0) as source:
-            while True:
-                try:
-                    chunk = source.read(65536)
-                except OSError:
-                    return
-                if not chunk:
-                    return
-                text = decoder.decode(chunk)
-                copy.write(text)
-                copy.flush()
-                # One rebinding, which the readers see whole.
-                self.log += text
-
-    def said(self, since=0):
-        """Every utterance after the first `since` ones, in order."""
-        return [" ".join(words.split()) for words in UTTERANCE.findall(self.log)][since:]
+SPEECH = SpeechDispatcher(PATHS.session)
+# The session with speech, for the whole suite; each test starts an Orca of its own in it.
+SESSION = Session(SessionBus(), XServer(), AccessibilityBus(), Openbox(), SPEECH)
+ORCA = Orca(PATHS.session, SPEECH)
 
 
 def speaks(line, words):
@@ -154,21 +44,9 @@ def speaks(line, words):
     return re.search(r"(^| )%s\.?$" % re.escape(line), words) is not None
 
 
-class ScreenReaderDesktop(AccessibleXDesktop):
-    """The desktop with speech, for the whole suite."""
-
-    def start(self):
-        super().start()
-        self.speech = start_speech(self)
-
-
-ORCA = Orca()
-DESKTOP = ScreenReaderDesktop()
-
-
 class Program(XProgram, AccessibleProgram):
     def __init__(self):
-        self.launch(PROGRAM, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
         self.attach()
@@ -188,7 +66,7 @@ class ScreenReader(unittest.TestCase):
         # avoid (docs/ORCA-DEAD-OBJECTS.md).
         self.program = None
         self.addCleanup(self.stop)
-        ORCA.start(DESKTOP.speech)
+        SESSION.start_piece(ORCA)
         self.program = Program()
         # Keys before Orca's focus is in the list would race its first presentation.
         self.wait_on_orca(lambda: ORCA.log, "Orca's focus in the list", FOCUS_TO_LIST.search)
@@ -196,12 +74,13 @@ class ScreenReader(unittest.TestCase):
     def stop(self):
         if self.program:
             self.program.close()
-        ORCA.stop()
+        if ORCA in SESSION.started:
+            SESSION.stop_piece(ORCA)
 
     def wait_on_orca(self, read, what, until):
         """read() once `until` accepts it; a failure names the cause that Orca's log gives."""
         try:
-            return xdesktop.wait_for(read, what, until)
+            return deadline.wait_for(read, what, until)
         except AssertionError as failure:
             raise AssertionError(ORCA.cause(str(failure))) from None
 
@@ -279,18 +158,14 @@ class ScreenReader(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, SESSION
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    PROGRAM, SESSION = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     # Orca will not start beside another Orca of the same user, so the suites of the build trees
     # that the test command runs side by side take turns, by a lock on this file.
     with open(__file__) as this_file:
         fcntl.flock(this_file, fcntl.LOCK_EX)
         # Fresh homes and logs for every run.
-        shutil.rmtree(SESSION, ignore_errors=True)
-        os.makedirs(SESSION)
-        xdesktop.run_suite("e2e_screen_reader", TOOLS, DESKTOP, missing=missing())
+        shutil.rmtree(PATHS.session, ignore_errors=True)
+        os.makedirs(PATHS.session)
+        run_suite("e2e_screen_reader", TOOLS, SESSION, missing=missing())
 
 
 if __name__ == "__main__":

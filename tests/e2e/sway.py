@@ -17,45 +17,20 @@ import sys
 import tempfile
 import unittest
 
-import wayland
-import xdesktop
-from accessible import BUS, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
-from scenarios import CAPTION, TITLE
-from xdesktop import XDesktop, run, run_suite
+import desktop
+from desktop import wayland
+from desktop.accessible import ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from desktop.buses import AccessibilityBus, SessionBus
+from desktop.deadline import run
+from desktop.piece import Session
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.wayland_program import SET_TITLE, Program
 
-ARTEFACTS = ""
-TOOLS = ["sway", "swaymsg", "grim", "setpriv", "dbus-run-session"]
-# Set in the run that starts the compositor, which is the suite's inner one.
-INSIDE = "AUSLOSUNG_SWAY_INSIDE"
+PATHS = arguments(__doc__, "program", "artefacts")
+TOOLS = ["sway", "swaymsg", "grim", "setpriv"]
 # The compositor's answer to a toplevel's decoration: 2 is server_side.
 SERVER_SIDE = 2
-
-
-class Compositor(XDesktop):
-    """Headless sway without Xwayland, with the accessibility bus beside it."""
-
-    def start(self):
-        self.runtime = tempfile.TemporaryDirectory()
-        os.chmod(self.runtime.name, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = self.runtime.name
-        config = os.path.join(self.runtime.name, "config")
-        with open(config, "w") as settings:
-            settings.write("xwayland disable\n")
-        self.spawn(*BUS)
-        self.processes.append(subprocess.Popen(
-            ["sway", "--config", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            env=dict(os.environ, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")))
-        wayland.SOCKET = wait_for(lambda: self.named("wayland-", ".lock"), "sway's socket")
-        os.environ["WAYLAND_DISPLAY"] = wayland.SOCKET
-        os.environ["SWAYSOCK"] = os.path.join(self.runtime.name, wait_for(lambda: self.named("sway-ipc."), "sway's IPC"))
-
-    def named(self, prefix, but=None):
-        return next((name for name in os.listdir(self.runtime.name)
-                     if name.startswith(prefix) and not (but and name.endswith(but))), None)
-
-    def stop(self):
-        super().stop()
-        self.runtime.cleanup()
 
 
 def shown(title):
@@ -70,7 +45,7 @@ def shown(title):
 
 def decoration_modes(protocol, title):
     """The modes the compositor configured for the decoration of the toplevel of that title."""
-    number = next(n for n, t in wayland.SET_TITLE.findall(protocol) if t == title)
+    number = next(n for n, t in SET_TITLE.findall(protocol) if t == title)
     decoration = re.search(r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1[@#](\d+), "
                                    r"xdg_toplevel[@#]" + number + r"\)", protocol)
     if decoration is None:
@@ -81,7 +56,7 @@ def decoration_modes(protocol, title):
 
 class Sway(unittest.TestCase):
     def setUp(self):
-        self.program = wayland.Program()
+        self.program = Program(PATHS.program)
 
     def tearDown(self):
         self.program.close()
@@ -101,13 +76,7 @@ class Sway(unittest.TestCase):
         # Modal as Wayland has it: attached to the window it blocks, and focused.
         self.assertEqual(p.toplevels(), {CAPTION: None, TITLE: CAPTION})
         self.assertTrue(wait_for(lambda: shown(TITLE)["focused"], "the report focused"))
-        run("grim", os.path.join(ARTEFACTS, "sway-failure-report.png"))
-
-
-def inner():
-    global ARTEFACTS
-    wayland.PROGRAM, ARTEFACTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    run_suite("e2e_sway", TOOLS, Compositor(), ARTEFACTS, missing())
+        run("grim", os.path.join(PATHS.artefacts, "sway-failure-report.png"))
 
 
 def as_ordinary_user(program, artefacts):
@@ -116,10 +85,9 @@ def as_ordinary_user(program, artefacts):
     folder = tempfile.mkdtemp(prefix="auslosung-sway-", dir="/tmp")
     try:
         os.chmod(folder, 0o755)
-        for modules in {os.path.dirname(os.path.abspath(path)) for path in (__file__, xdesktop.__file__)}:
-            for module in os.listdir(modules):
-                if module.endswith(".py"):
-                    shutil.copy(os.path.join(modules, module), folder)
+        shutil.copytree(os.path.dirname(desktop.__file__), os.path.join(folder, "desktop"),
+                        ignore=shutil.ignore_patterns("__pycache__"))
+        shutil.copy(__file__, folder)
         shutil.copy(program, folder)
         home = os.path.join(folder, "home")
         os.makedirs(os.path.join(home, "tmp"))
@@ -127,14 +95,12 @@ def as_ordinary_user(program, artefacts):
         shutil.chown(os.path.join(home, "tmp"), "nobody", "nogroup")
         settings = {key: value for key, value in os.environ.items()
                     if key in ("PATH", "LANG", "LC_ALL", "AUSLOSUNG_TEST_TIME_SCALE", "E2E_TESTS")}
-        settings.update(HOME=home, TMPDIR=os.path.join(home, "tmp"), XDG_RUNTIME_DIR=os.path.join(home, "tmp"),
-                        PYTHONDONTWRITEBYTECODE="1")
-        settings[INSIDE] = "1"
+        settings.update(HOME=home, TMPDIR=os.path.join(home, "tmp"), PYTHONPATH=folder, PYTHONDONTWRITEBYTECODE="1")
         code = subprocess.call(
             ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env", "-i"]
             + ["%s=%s" % item for item in settings.items()]
-            + ["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning",
-               os.path.join(folder, os.path.basename(__file__)), os.path.join(folder, os.path.basename(program)), home])
+            + [sys.executable, "-W", "ignore::DeprecationWarning", os.path.join(folder, os.path.basename(__file__)),
+               os.path.join(folder, os.path.basename(program)), home])
         for name in os.listdir(home):
             if name.endswith(".png"):
                 shutil.copy(os.path.join(home, name), artefacts)
@@ -144,16 +110,10 @@ def as_ordinary_user(program, artefacts):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    if os.environ.get(INSIDE):
-        inner()
-    os.makedirs(sys.argv[2], exist_ok=True)
+    os.makedirs(PATHS.artefacts, exist_ok=True)
     if os.geteuid() == 0:
-        sys.exit(as_ordinary_user(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
-    os.environ[INSIDE] = "1"
-    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning"]
-                             + sys.argv))
+        sys.exit(as_ordinary_user(PATHS.program, PATHS.artefacts))
+    run_suite("e2e_sway", TOOLS, Session(SessionBus(), AccessibilityBus(), wayland.Sway()), PATHS.artefacts, missing())
 
 
 if __name__ == "__main__":

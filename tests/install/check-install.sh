@@ -29,8 +29,8 @@ grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metai
 grep -qx 'License: Expat' "$root/share/doc/auslosung/copyright"
 
 # The installed program starts, shows its window and is still running then.
-deadline=$(awk -v scale="${AUSLOSUNG_TEST_TIME_SCALE:-1}" 'BEGIN { print int(60 * scale) }')
-"$(dirname "$0")/../with-xvfb.sh" bash -c '
+deadline=$(/usr/bin/python3 -m desktop deadline)
+/usr/bin/python3 -m desktop run --x -- bash -c '
     QT_QPA_PLATFORM=xcb "$1" &
     program=$!
     timeout "$2" xdotool search --sync --onlyvisible --name "^Auslosung Gewinnspiel\$" >/dev/null \

@@ -7,6 +7,8 @@
 #include "TForm1.h"
 #include "TestDeadline.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ class ApplicationTest : public QObject {
 
 private slots:
     void titleOfThisProgram();
+    void windowIconIsTheDesign();
     void badCountIsReportedThroughARealClick();
     void failuresOutsideTheExceptionFamily_data();
     void failuresOutsideTheExceptionFamily();
@@ -45,6 +48,16 @@ void ApplicationTest::titleOfThisProgram()
     QVERIFY(QApplication::applicationDisplayName() == ToQString(Application->Title()));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+}
+
+// Every window shows it, pixel for pixel as the design file draws it.
+void ApplicationTest::windowIconIsTheDesign()
+{
+    const QImage design(QStringLiteral(ICON_DESIGN_PATH));
+    QCOMPARE(design.size(), QSize(32, 32));
+    const QImage shown = QApplication::windowIcon().pixmap(design.size()).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+        design.convertToFormat(QImage::Format_ARGB32));
 }
 
 void ApplicationTest::badCountIsReportedThroughARealClick()

@@ -14,11 +14,13 @@ import subprocess
 import sys
 import unittest
 
-import e2e_windows
-from e2e_windows import CAPTION, TITLE, Program
-from xdesktop import run_suite, wait_for
+from desktop.deadline import wait_for
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.windows import TOOLS, WindowsDesktop
 
-EVENT_PROBE = REFERENCE = ""
+PATHS = arguments(__doc__, "program", "probe", "event_probe", "reference", "artefacts")
+WINDOWS = WindowsDesktop(PATHS, "e2e-windows-accessible-")
 MESSAGE = "'abc' ist kein gültiger Integerwert."
 EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED = 0x8005, 0x8019
 EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LOCATIONCHANGE = 0x800A, 0x800B
@@ -39,9 +41,9 @@ class Listener:
     its lines are kept in the artefacts."""
 
     def __init__(self, program, name):
-        self.path = os.path.join(e2e_windows.ARTEFACTS, "windows-events-%s.jsonl" % name)
+        self.path = os.path.join(WINDOWS.artefacts, "windows-events-%s.jsonl" % name)
         with open(self.path, "w", encoding="utf-8") as out:
-            self.process = subprocess.Popen(["wine", EVENT_PROBE], env=program.environment, stdout=out,
+            self.process = subprocess.Popen(["wine", PATHS.event_probe], env=program.environment, stdout=out,
                                             stderr=subprocess.DEVNULL)
         self.version = wait_for(lambda: [line["version"] for line in self.lines() if "ready" in line],
                                 "the event probe's hook")[0]
@@ -80,7 +82,7 @@ class LiveRegion(unittest.TestCase):
     def test_each_draw_raises_its_line(self):
         for row, settings, version in self.ROWS:
             with self.subTest(row):
-                program = Program("live-" + row, settings=settings)
+                program = WINDOWS.run("live-" + row, settings=settings)
                 try:
                     listener = Listener(program, "draws-" + row)
                     self.assertEqual(listener.version, version)
@@ -117,12 +119,12 @@ class FailureReport(unittest.TestCase):
     names from them."""
 
     def test_events_as_the_system_box(self):
-        reference = Program("events-reference", ["wine", REFERENCE, "--on-click", CAPTION, TITLE, MESSAGE])
+        reference = WINDOWS.run("events-reference", ["wine", PATHS.reference, "--on-click", CAPTION, TITLE, MESSAGE])
         try:
             expected = self.heard_box(reference, "reference")
         finally:
             reference.close()
-        program = Program("events-report")
+        program = WINDOWS.run("events-report")
         try:
             program.click_count_box()
             program.type("abc")
@@ -161,13 +163,7 @@ class FailureReport(unittest.TestCase):
 
 
 def main():
-    global EVENT_PROBE, REFERENCE
-    if len(sys.argv) != 6:
-        sys.exit(__doc__)
-    program, probe, EVENT_PROBE, REFERENCE, artefacts = sys.argv[1:]
-    EVENT_PROBE, REFERENCE = os.path.abspath(EVENT_PROBE), os.path.abspath(REFERENCE)
-    desktop = e2e_windows.configure(program, probe, artefacts, "e2e-windows-accessible-")
-    run_suite("e2e_windows_accessible", e2e_windows.TOOLS, desktop, e2e_windows.ARTEFACTS)
+    run_suite("e2e_windows_accessible", TOOLS, WINDOWS.session(), WINDOWS.artefacts)
 
 
 if __name__ == "__main__":

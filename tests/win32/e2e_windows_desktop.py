@@ -15,13 +15,14 @@ import sys
 import tempfile
 import unittest
 
-import e2e_windows
-from e2e_windows import CAPTION, TITLE, Program, message_control
-from xdesktop import (colours_on_screen, contrast, equals, read_from_screen, run, run_suite, wait_for,
-                      without_blanks)
+from desktop.deadline import equals, run, wait_for
+from desktop.scenarios import CAPTION, TITLE
+from desktop.suite import arguments, run_suite
+from desktop.windows import TOOLS, WindowsDesktop, message_control
+from desktop.xdesktop import colours_on_screen, contrast, read_from_screen, without_blanks
 
-PLANTED = REFERENCE = ""
-TOOLS = e2e_windows.TOOLS + ["convert", "tesseract"]
+PATHS = arguments(__doc__, "program", "probe", "planted", "reference", "artefacts")
+WINDOWS = WindowsDesktop(PATHS, "e2e-windows-desktop-")
 MESSAGE = "'abc' ist kein gültiger Integerwert."
 LINE = re.compile(r"^Ziehung 11: ([1-9][0-9]*)$")
 WS_EX_APPWINDOW = 0x40000
@@ -39,7 +40,7 @@ def report(program):
 
 
 def artefact(name):
-    return os.path.join(e2e_windows.ARTEFACTS, name)
+    return os.path.join(WINDOWS.artefacts, name)
 
 
 def on_screen(window, rect):
@@ -56,11 +57,11 @@ class PlantedDll(unittest.TestCase):
     """A bcrypt.dll beside the exe, preferred to the system's as Wine allows, is never loaded."""
 
     def test_planted_bcrypt_is_not_loaded(self):
-        folder = tempfile.mkdtemp(prefix="download-", dir=e2e_windows.DESKTOP.folder)
-        shutil.copy(e2e_windows.PROGRAM, folder)
-        shutil.copy(PLANTED, os.path.join(folder, "bcrypt.dll"))
+        folder = tempfile.mkdtemp(prefix="download-", dir=WINDOWS.prefixes.folder)
+        shutil.copy(WINDOWS.program, folder)
+        shutil.copy(PATHS.planted, os.path.join(folder, "bcrypt.dll"))
         marker = os.path.join(folder, "bcrypt.dll.loaded")
-        program = Program("planted", folder=folder, WINEDLLOVERRIDES="mscoree,mshtml=;bcrypt=n,b")
+        program = WINDOWS.run("planted", folder=folder, WINEDLLOVERRIDES="mscoree,mshtml=;bcrypt=n,b")
         try:
             enter_count_and_draw(program, "25")
             items = wait_for(program.lines, "the first draw")
@@ -79,7 +80,7 @@ class Resolutions(unittest.TestCase):
     def test_report_shows_its_whole_message(self):
         for name, dpi in self.ROWS:
             with self.subTest(name):
-                program = Program("report-" + name, dpi=dpi)
+                program = WINDOWS.run("report-" + name, dpi=dpi)
                 try:
                     self.check_report(program, name, dpi)
                 finally:
@@ -90,7 +91,7 @@ class Resolutions(unittest.TestCase):
         designed = None
         for name, dpi in self.ROWS:
             with self.subTest(name):
-                program = Program("form-" + name, dpi=dpi)
+                program = WINDOWS.run("form-" + name, dpi=dpi)
                 try:
                     controls = program.state["window"]["controls"]
                 finally:
@@ -155,7 +156,7 @@ class ColourSchemes(unittest.TestCase):
     def test_every_text_of_the_window_reads(self):
         for name, scheme in self.ROWS:
             with self.subTest(name):
-                program = Program("scheme-window-" + name, settings=colour_scheme(*scheme))
+                program = WINDOWS.run("scheme-window-" + name, settings=colour_scheme(*scheme))
                 try:
                     enter_count_and_draw(program, "25")
                     wait_for(program.lines, "the first draw")
@@ -183,11 +184,11 @@ class ColourSchemes(unittest.TestCase):
     def test_report_reads_as_the_system_box(self):
         for name, scheme in self.ROWS:
             with self.subTest(name):
-                reference = self.message_look(Program(
-                    "scheme-reference-" + name, ["wine", REFERENCE, CAPTION, TITLE, MESSAGE],
+                reference = self.message_look(WINDOWS.run(
+                    "scheme-reference-" + name, ["wine", PATHS.reference, CAPTION, TITLE, MESSAGE],
                     activate=False, settings=colour_scheme(*scheme)), "reference-" + name)
                 self.assertEqual(reference[0], hex_colour(scheme[0]), "the scheme's colour behind the text")
-                program = Program("scheme-report-" + name, settings=colour_scheme(*scheme))
+                program = WINDOWS.run("scheme-report-" + name, settings=colour_scheme(*scheme))
                 self.assertEqual(self.message_look(program, "report-" + name, "abc")[:2], reference[:2],
                                  "the colours behind and of the text")
 
@@ -209,7 +210,7 @@ class CopiedReport(unittest.TestCase):
     """Ctrl+C in the report copies it as the system's boxes do."""
 
     def test_ctrl_c_copies_caption_message_and_button(self):
-        program = Program("copy")
+        program = WINDOWS.run("copy")
         try:
             enter_count_and_draw(program, "abc")
             report(program)
@@ -227,7 +228,7 @@ class TaskbarButton(unittest.TestCase):
     BUTTON = {"caption": "Auslosung", "class": "TApplication"}
 
     def test_one_button_captioned_with_the_title(self):
-        program = Program("taskbar")
+        program = WINDOWS.run("taskbar")
         try:
             # The button follows once the drawn form leaves the program idle.
             state = wait_for(program.probe_once, "the taskbar button",
@@ -237,7 +238,7 @@ class TaskbarButton(unittest.TestCase):
             run("xdotool", "windowminimize", program.window)
             wait_for(program.probe_once, "the draw window hidden, the button minimised",
                      lambda state: not state["window"] and state["taskbar"] == [dict(self.BUTTON, iconic=True)])
-            run("wine", e2e_windows.PROBE, "--restore", "Auslosung", env=program.environment)
+            run("wine", WINDOWS.probe, "--restore", "Auslosung", env=program.environment)
             wait_for(program.shown, "the draw window restored and active", lambda window: window["foreground"])
             self.assertEqual(program.state["taskbar"], [dict(self.BUTTON, iconic=False)])
             self.assertEqual(program.state["window"]["owner"], self.BUTTON)
@@ -246,13 +247,7 @@ class TaskbarButton(unittest.TestCase):
 
 
 def main():
-    global PLANTED, REFERENCE
-    if len(sys.argv) != 6:
-        sys.exit(__doc__)
-    program, probe, PLANTED, REFERENCE, artefacts = sys.argv[1:]
-    PLANTED, REFERENCE = os.path.abspath(PLANTED), os.path.abspath(REFERENCE)
-    desktop = e2e_windows.configure(program, probe, artefacts, "e2e-windows-desktop-")
-    run_suite("e2e_windows_desktop", TOOLS, desktop, e2e_windows.ARTEFACTS)
+    run_suite("e2e_windows_desktop", TOOLS + ["convert", "tesseract"], WINDOWS.session(), WINDOWS.artefacts)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,14 @@ failure report back, the report is answered from the keyboard, and Wine passes o
 Usage: e2e_windows_start.py STARTFEHLER PROBE ARTEFACT_DIR
 """
 import os
-import sys
 import unittest
 
-import e2e_windows
-from e2e_windows import SS_ICON, SS_TYPEMASK, Program, box_text
-from xdesktop import NotYet, run, run_suite, screen_image, wait_for
+from desktop.deadline import NotYet, run, wait_for
+from desktop.suite import arguments, run_suite
+from desktop.windows import SS_ICON, SS_TYPEMASK, TOOLS, WindowsDesktop, box_text
+from desktop.xdesktop import screen_image
+
+WINDOWS = WindowsDesktop(arguments(__doc__, "program", "probe", "artefacts"), "e2e-windows-start-")
 
 TITLE = "Startfehler"
 
@@ -28,7 +30,7 @@ class StartFailure(unittest.TestCase):
     # A GUI program has no standard error to speak of: the message box says why, and the
     # program ends once it is answered.
     def test_failure_report_then_exit_code_1(self):
-        program = Program(self.id().rsplit(".", 1)[-1], activate=False, opens_shown=False)
+        program = WINDOWS.run(self.id().rsplit(".", 1)[-1], activate=False, opens_shown=False)
         try:
             box = wait_for(lambda: self.report(program), "the failure report")
             self.assertEqual(box["caption"], TITLE)
@@ -37,7 +39,7 @@ class StartFailure(unittest.TestCase):
             self.assertEqual([c["text"] for c in controls if c["class"].lower() == "button"], ["OK"])
             icons = [c for c in controls if c["class"].lower() == "static" and c["style"] & SS_TYPEMASK == SS_ICON]
             self.assertEqual([icon.get("stopIcon") for icon in icons], [True])
-            screen_image(box["rect"], os.path.join(e2e_windows.ARTEFACTS, "windows-start-failure.png"))
+            screen_image(box["rect"], os.path.join(WINDOWS.artefacts, "windows-start-failure.png"))
             window = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE,
                                           check=False).split(), "the report's X window")[0]
             run("xdotool", "windowactivate", "--sync", window, check=False)
@@ -48,10 +50,7 @@ class StartFailure(unittest.TestCase):
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    desktop = e2e_windows.configure(*sys.argv[1:], prefixes="e2e-windows-start-")
-    run_suite("e2e_windows_start", e2e_windows.TOOLS, desktop, e2e_windows.ARTEFACTS)
+    run_suite("e2e_windows_start", TOOLS, WINDOWS.session(), WINDOWS.artefacts)
 
 
 if __name__ == "__main__":

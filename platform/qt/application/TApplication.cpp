@@ -3,9 +3,9 @@
 #include "AccessibleRoles.h"
 #include "ErrorMessageBox.h"
 #include "PlatformContract.h"
+#include "ProgramIcon.h"
 #include "QtString.h"
 
-#include <QIcon>
 #include <QLibraryInfo>
 
 static_assert(ApplicationClass<TApplication, TForm>);
@@ -31,7 +31,7 @@ TApplication::TApplication(int& argc, char** argv)
     if (qtTexts_.load(
             QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts_);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.xpm")));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleRoles();
 }
 

@@ -1,55 +1,12 @@
-"""What every end-to-end suite needs: commands, polling, the suite runner, and an X desktop of Xvfb with openbox."""
-import os
+"""What the suites read of an X session and do on it: the screen, windows and their properties,
+input to a program's window.
+
+API (stable): screen_image, read_from_screen, without_blanks, colours_on_screen, contrast,
+windows, window_property, frame, icon_of_size, xpm_pixels, XProgram.
+"""
 import re
-import shutil
-import subprocess
-import sys
-import time
-import unittest
 
-from Xlib import X, display
-
-# One deadline for every wait and every command, scaled for very slow machines.
-TIME_SCALE = float(os.environ.get("AUSLOSUNG_TEST_TIME_SCALE", "1"))
-DEADLINE = 60.0 * TIME_SCALE
-
-
-class NotYet(Exception):
-    """What a read looks for is not there yet, or the program is too busy to show it."""
-
-
-def run(*command, timeout=DEADLINE, check=True, **settings):
-    return subprocess.run(command, check=check, capture_output=True, text=True, timeout=timeout,
-                          **settings).stdout
-
-
-def equals(expected):
-    return lambda seen: seen == expected
-
-
-def has_length(length):
-    return lambda seen: len(seen) == length
-
-
-def brief(value, limit=600):
-    text = repr(value)
-    return text if len(text) <= limit else "%s... (%d characters)" % (text[:limit], len(text))
-
-
-def wait_for(read, what, until=bool, passing=()):
-    """The first value of read() that `until` accepts, polled up to the deadline; NotYet and
-    exceptions of the kinds `passing` count as not yet."""
-    deadline = time.monotonic() + DEADLINE
-    while True:
-        try:
-            seen = read()
-            if until(seen):
-                return seen
-        except (NotYet, *passing) as error:
-            seen = error
-        if time.monotonic() > deadline:
-            raise AssertionError("waited %g s for %s; last seen: %s" % (DEADLINE, what, brief(seen)))
-        time.sleep(0.05)
+from .deadline import DEADLINE, run
 
 
 def screen_image(rect, path, *processing):
@@ -119,77 +76,6 @@ def frame(window):
     return x - left, y - top, width + left + right, height + top + bottom
 
 
-def wait_until_managing():
-    """Until the window manager frames a window mapped now. openbox names itself on the root
-    (_NET_SUPPORTING_WM_CHECK) and lists its clients (_NET_CLIENT_LIST) before its event loop
-    runs; a window mapped until then waits unframed for the next event that reaches openbox,
-    for good if none comes. So each look maps one more throwaway window, whose request is that
-    event, until one is framed; then all go, and openbox lets them go once it handles events."""
-    connection = display.Display()
-    root = connection.screen().root
-    probes = []
-
-    def framed():
-        probes.append(root.create_window(0, 0, 1, 1, 0, X.CopyFromParent))
-        probes[-1].map()
-        return any(probe.get_attributes().map_state == X.IsViewable and probe.query_tree().parent != root
-                   for probe in probes)
-
-    def clients():
-        listed = root.get_full_property(connection.intern_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
-        return list(listed.value) if listed else None
-
-    try:
-        wait_for(framed, "the window manager to frame a window")
-        for probe in probes:
-            probe.destroy()
-        wait_for(clients, "the window manager to let the throwaway windows go", equals([]))
-    finally:
-        connection.close()
-
-
-class XDesktop:
-    """Xvfb at 1280 x 800 with openbox, and whatever else the suite spawns on it."""
-
-    SCREEN = "1280x800x24"
-    WINDOW_MANAGER = ("openbox",)
-
-    def __init__(self):
-        self.processes = []
-
-    def start(self, *before_window_manager):
-        read, write = os.pipe()
-        # Clients reach it by its abstract socket only: a socket file would need /tmp/.X11-unix.
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.SCREEN, "-nolisten",
-                                 "tcp", "-nolisten", "unix", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
-        for command in before_window_manager:
-            self.spawn(*command)
-        self.spawn(*self.WINDOW_MANAGER)
-        # From then on a window mapped asks openbox; before, it would show unframed.
-        wait_for(lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager",
-                 lambda seen: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in seen)
-        wait_until_managing()
-
-    def spawn(self, *command):
-        self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-
-    def stop(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=DEADLINE)
-            except subprocess.TimeoutExpired:
-                process.kill()
-
-
 def icon_of_size(property_text, size):
     """From xprop's numbers of _NET_WM_ICON (width, height, then ARGB a pixel, for each size):
     the pixels of the square icon of that size, row by row, every transparent one as 0."""
@@ -244,20 +130,3 @@ class XProgram:
 
     def exit_code(self):
         return self.process.wait(timeout=DEADLINE)
-
-
-def run_suite(name, tools, desktop, artefacts=None, missing=()):
-    """Runs the tests of the suite's script (those E2E_TESTS names, or all) on the desktop, and
-    exits with their result."""
-    missing = [tool for tool in tools if shutil.which(tool) is None] + list(missing)
-    if missing:
-        sys.exit(name + ": missing " + ", ".join(missing))
-    if artefacts:
-        os.makedirs(artefacts, exist_ok=True)
-    try:
-        desktop.start()
-        names = os.environ.get("E2E_TESTS", "").split()
-        result = unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + names, exit=False).result
-    finally:
-        desktop.stop()
-    sys.exit(0 if result.wasSuccessful() else 1)

@@ -1,12 +1,17 @@
-"""What the suites that read the program over AT-SPI share: the accessibility bus beside the
-desktop, the program run with its accessibility on, and finding things in its tree."""
+"""What the suites that read the program over AT-SPI share: the program run with its
+accessibility on, and finding things in its tree.
+
+API (stable): missing, wait_for, application, find, find_all, localized_role_name,
+accessibility_bus, AccessibleProgram, pyatspi and the ROLE_* it uses.
+"""
 import functools
 import os
 import subprocess
 
-import xdesktop
-from scenarios import CAPTION
-from xdesktop import DEADLINE, XDesktop
+from . import deadline
+from .buses import ACCESSIBILITY_BUS_LAUNCHER
+from .deadline import DEADLINE
+from .scenarios import CAPTION
 
 try:
     import pyatspi
@@ -19,25 +24,20 @@ except ImportError:
     ROLE_ALERT = ROLE_FRAME = ROLE_LABEL = ROLE_LIST = ROLE_MENU_ITEM = ROLE_POPUP_MENU = ROLE_PUSH_BUTTON = None
     ROLE_TEXT = None
 
-AT_SPI_BUS = "/usr/libexec/at-spi-bus-launcher"
-BUS = [AT_SPI_BUS, "--launch-immediately"]
-
 
 def missing():
     """What a suite over AT-SPI needs and this machine lacks."""
     lacking = []
     if pyatspi is None:
         lacking.append("python3-pyatspi")
-    if not os.access(AT_SPI_BUS, os.X_OK):
+    if not os.access(ACCESSIBILITY_BUS_LAUNCHER, os.X_OK):
         lacking.append("at-spi2-core")
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        lacking.append("a D-Bus session (run under dbus-run-session)")
     return lacking
 
 
 def wait_for(read, what, until=bool):
     # The accessibility tree may be mid-update.
-    return xdesktop.wait_for(read, what, until, passing=(Exception,))
+    return deadline.wait_for(read, what, until, passing=(Exception,))
 
 
 def application(process):
@@ -86,27 +86,6 @@ def accessibility_bus():
     return Gio.DBusConnection.new_for_address_sync(
         address.unpack()[0],
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-
-
-def registry_answers():
-    """Whether the accessibility bus is up and its registry, which the bus starts on the first
-    call, answers: the launcher owns its name on the session bus before either."""
-    accessibility_bus().call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                                  "org.freedesktop.DBus.Peer", "Ping", None, None, Gio.DBusCallFlags.NONE,
-                                  int(DEADLINE * 1000), None)
-    return True
-
-
-def wait_for_registry():
-    wait_for(registry_answers, "the accessibility bus and its registry")
-
-
-class AccessibleXDesktop(XDesktop):
-    """Xvfb, openbox and the accessibility bus, for the whole suite."""
-
-    def start(self):
-        super().start(BUS)
-        wait_for_registry()
 
 
 class AccessibleProgram:
