@@ -4,7 +4,8 @@
 - deadline: the one deadline, wait_for, NotYet, run;
 - runtime: the private runtime folder;
 - piece: Piece and Session;
-- x_server: Xvfb; window_manager: openbox and KWin; buses: the session and accessibility buses;
+- x_server: Xvfb; window_manager: openbox, KWin and mutter; buses: the session and accessibility
+  buses;
 - screen_reader: speech-dispatcher and Orca; wayland: weston and sway; wine: Wine prefixes and
   their wineserver;
 - xdesktop, accessible, wayland_program, windows, scenarios: what the suites read of a session;

@@ -1,6 +1,7 @@
-"""The window managers of an X session: openbox and KWin.
+"""The window managers of an X session: openbox, KWin and mutter.
 
-API (stable): Openbox(), KWin(); ready once they frame a window mapped then.
+API (stable): Openbox(), KWin(), Mutter(); ready once they frame a window mapped then, also
+where another ran on the server before.
 """
 from Xlib import X, display
 
@@ -46,7 +47,8 @@ class WindowManager(Piece):
         self.spawn(self.COMMAND)
 
     def wait_ready(self):
-        # From then on a window mapped asks the window manager; before, it would show unframed.
+        # From then on a window mapped asks the window manager; before, it would show unframed. One
+        # that ran before on the server left its name on the root: the framed window tells.
         wait_for(lambda: run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager",
                  lambda seen: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in seen)
         wait_until_managing()
@@ -58,3 +60,7 @@ class Openbox(WindowManager):
 
 class KWin(WindowManager):
     COMMAND = ("kwin_x11",)
+
+
+class Mutter(WindowManager):
+    COMMAND = ("mutter", "--x11")

@@ -27,11 +27,10 @@ ErrorMessageBox::ErrorMessageBox(const QString& caption, const QString& text, QW
 {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
-    // A message box has nothing to minimise or maximise. KWin offers Minimise on every
-    // transient dialog under X11, which hides the window with it, but not on a utility window.
-    const Qt::WindowType kind = QGuiApplication::platformName() == u"xcb" ? Qt::Tool : Qt::Dialog;
+    // A message box has nothing to minimise or maximise. Still a dialog, it gets what a window
+    // manager offers every dialog: from KWin, Minimise.
     setWindowFlags(
-        kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
