@@ -42,8 +42,7 @@ const Com* com()
 } // namespace
 
 LiveRegion::LiveRegion(HWND parent)
-    : handle_(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-          0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr))
+    : parent_(parent)
 {
 }
 
@@ -57,16 +56,20 @@ LiveRegion::~LiveRegion()
     com()->uninitialize();
 }
 
-// The name changes before the event: a hook in the program's own process (in context) reads it
-// while the event is raised.
+// The window is made with the first line rather than with its parent, so that the first frame
+// does not wait for it. The name changes before the event: a hook in the program's own process
+// (in context) reads it while the event is raised.
 void LiveRegion::Announce(const String& line)
 {
+    if (!made_) {
+        made_ = true;
+        handle_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+            0, 0, 0, 0, parent_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (handle_)
+            makePolite();
+    }
     if (!handle_)
         return;
-    if (!politenessAsked_) {
-        politenessAsked_ = true;
-        makePolite();
-    }
     SetWindowTextW(handle_, WideOf(line));
     NotifyWinEvent(eventLiveRegionChanged, handle_, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -21,8 +21,9 @@ public:
 private:
     void makePolite();
 
-    HWND handle_;
-    bool politenessAsked_ = false;
+    HWND parent_;
+    HWND handle_ = nullptr;
+    bool made_ = false;
     // Held, with COM, while the window carries the live setting (Windows 8 and later).
     IAccPropServices* properties_ = nullptr;
 };

@@ -10,6 +10,8 @@
 #include "TListBox.h"
 #include "WinString.h"
 
+#include <algorithm>
+
 namespace {
 
 int colourIndex(SystemColour colour)
@@ -75,12 +77,26 @@ void TForm::ScaleBy(int numerator, int denominator)
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The dialog manager tabs through the controls in their z-order.
+// The dialog manager tabs through the controls in their z-order. A new child window goes to
+// the bottom of it, so controls created in tab order after all others already are in it; each
+// move would cost a round trip to the window server at start.
 void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
 {
+    if (createdInTabOrder(inTabOrder))
+        return;
     for (const TControl* control : inTabOrder)
         SetWindowPos(
             control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool TForm::createdInTabOrder(const std::vector<TControl*>& inTabOrder) const
+{
+    return inTabOrder.size() <= controls_.size()
+        && std::equal(inTabOrder.begin(), inTabOrder.end(),
+            controls_.end() - static_cast<std::ptrdiff_t>(inTabOrder.size()),
+            [](const TControl* tabbed, const std::unique_ptr<TControl>& created) {
+                return tabbed == created.get();
+            });
 }
 
 // No active control is stored: the first control in tab order that can take the focus.

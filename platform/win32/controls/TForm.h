@@ -38,6 +38,7 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void focusFirstControl();
+    bool createdInTabOrder(const std::vector<TControl*>& inTabOrder) const;
 
     static inline HWND owner_ = nullptr;
     HFONT font_ = nullptr;
