@@ -2,6 +2,8 @@
 
 #include "TForm.h"
 
+#include <commctrl.h>
+
 // The line height is set after the font, which would reset it.
 TListBox::TListBox(TForm& form, const ControlDesign& design)
     : TControl(form.Handle(), form.Font(), design, L"LISTBOX",

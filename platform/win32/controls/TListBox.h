@@ -4,8 +4,6 @@
 #include "TControl.h"
 #include "TStrings.h"
 
-#include <commctrl.h>
-
 // The list (ListBoxClass) as a LISTBOX; it hears each line added in its window's messages,
 // whoever sends LB_ADDSTRING, and tells it through a LiveRegion.
 class TListBox : public TControl {
