@@ -124,6 +124,17 @@ function(add_backend_suite target)
         PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests" FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
+# What the compiler must refuse: target, left out of the build, is built, and the test passes
+# when an error matching EXPECT stops it. It takes turns with cpack, which builds the tree too.
+#   add_build_failure_test(NAME name TARGET target EXPECT regex)
+function(add_build_failure_test)
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;TARGET;EXPECT" "")
+    add_home_test(NAME ${test_NAME}
+        COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${test_TARGET})
+    set_tests_properties(${test_NAME} PROPERTIES
+        PASS_REGULAR_EXPRESSION "${test_EXPECT}" RESOURCE_LOCK cpack)
+endfunction()
+
 # A Qt Test program of name.cpp and the sources given, over the Qt suites' helpers and the draw
 # window.
 #   add_qt_test_program(name [source...])
