@@ -1,6 +1,7 @@
-# How tests are added: each runs with a home of this build's own, those of Qt on its offscreen
-# platform, the end-to-end suites as Python scripts, and sessions through the desktop package
-# (tests/desktop, `python3 -m desktop run`).
+# How tests are added, all of it in this module, included only in a build with tests: each runs
+# with a home of this build's own, those of Qt on its offscreen platform, the suites of every
+# backend as each backend runs its programs, the end-to-end suites as Python scripts, and
+# sessions through the desktop package (tests/desktop, `python3 -m desktop run`).
 
 # Every test runs with a home, runtime and temporary folder of this build's own, so that what
 # the tests start (Wine, openbox, the accessibility bus, lintian, Python) writes nothing into
@@ -97,4 +98,55 @@ endfunction()
 # mingw's GCC 12 warns falsely of overlapping copies in std::string's operator+ (its bug 105329).
 function(allow_false_restrict_warnings target)
     target_compile_options(${target} PRIVATE -Wno-restrict)
+endfunction()
+
+# Registers a GoogleTest suite of target that runs on every backend, with IN_LOCALES also under
+# three locales but on Windows: Windows need a display, an X server of the test's own, and a Wine
+# prefix of its own, since a prefix once used without a display shows no windows later.
+#   add_backend_suite(target [IN_LOCALES])
+function(add_backend_suite target)
+    cmake_parse_arguments(PARSE_ARGV 1 suite IN_LOCALES "" "")
+    if(AUSLOSUNG_BACKEND STREQUAL qt)
+        add_offscreen_test(NAME ${target} COMMAND $<TARGET_FILE:${target}> ${ARGN})
+        return()
+    endif()
+    if(AUSLOSUNG_BACKEND STREQUAL headless)
+        add_home_test(NAME ${target} COMMAND ${target})
+        if(suite_IN_LOCALES)
+            add_locale_tests(NAME ${target} COMMAND ${target})
+        endif()
+        return()
+    endif()
+    allow_false_restrict_warnings(${target})
+    add_home_test(NAME ${target} COMMAND ${DESKTOP_RUN} --x --wine ${CMAKE_BINARY_DIR}/wine-prefix-${target} --
+        wine $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests" FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+endfunction()
+
+# What the compiler must refuse: target, left out of the build, is built, and the test passes
+# when an error matching EXPECT stops it. It takes turns with cpack, which builds the tree too.
+#   add_build_failure_test(NAME name TARGET target EXPECT regex)
+function(add_build_failure_test)
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;TARGET;EXPECT" "")
+    add_home_test(NAME ${test_NAME}
+        COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${test_TARGET})
+    set_tests_properties(${test_NAME} PROPERTIES
+        PASS_REGULAR_EXPRESSION "${test_EXPECT}" RESOURCE_LOCK cpack)
+endfunction()
+
+# A Qt Test program of name.cpp and the sources given, over the Qt suites' helpers and the draw
+# window.
+#   add_qt_test_program(name [source...])
+function(add_qt_test_program name)
+    add_executable(${name} ${name}.cpp ${ARGN})
+    target_link_libraries(${name} PRIVATE qt_test_support draw_window resources)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# The same, run on the offscreen platform, also under three locales.
+#   add_qt_test(name [source...])
+function(add_qt_test name)
+    add_qt_test_program(${name} ${ARGN})
+    add_offscreen_test(NAME ${name} COMMAND $<TARGET_FILE:${name}> IN_LOCALES)
 endfunction()

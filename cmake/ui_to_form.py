@@ -10,8 +10,15 @@ ParseFormDefinition reads, as a C++ source that defines it as the string NAME:
       end
     end
 
-Usage: ui_to_form.py INPUT.ui OUTPUT.cpp NAME
+and a header of the names it gives, for the form's class to hand the loader its fields and
+handlers through: one struct of the controls, each a reference to the form's field of that name
+and class, and one of the click handlers, in the definition's order. A form's registration is
+then checked by the compiler: a name the definition lacks, or one of its names left out, does
+not compile, and the error names it.
+
+Usage: ui_to_form.py INPUT.ui OUTPUT.cpp NAME NAMES.h
 """
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -83,8 +90,41 @@ def write(out, name, class_name, properties, indent):
         out.append("%s  %s = %s" % (indent, key, value))
 
 
+def cpp_name(ui, kind, name):
+    """A name the header declares, which must be one in C++ too."""
+    if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", name or ""):
+        sys.exit("%s: the %s name %r is not a C++ name" % (ui, kind, name))
+    return name
+
+
+def names_header(ui, class_name, children):
+    """The header of the controls and handlers the definition names."""
+    controls = [(cpp_name(ui, "control", name), cpp_name(ui, "class", control_class))
+                for name, control_class, _ in children]
+    handlers = []
+    for _, _, properties in children:
+        handler = properties.get("OnClick")
+        if handler is not None and handler not in handlers:
+            handlers.append(cpp_name(ui, "handler", handler))
+    out = ["// Made by cmake/ui_to_form.py from %s: the names it gives." % ui.rsplit("/", 1)[-1],
+           "#pragma once", "", '#include "BackendFormLoader.h"', "",
+           "// Its controls, each the form's field of that name and class.",
+           "struct %sControls {" % class_name]
+    out += ["    %s*& %s;" % (control_class, name) for name, control_class in controls]
+    out += ["", "    BackendFormLoader::Fields Fields() const", "    {", "        return {"]
+    out += ['            { u"%s", &%s },' % (name, name) for name, _ in controls]
+    out += ["        };", "    }", "};", "",
+            "// Its click handlers, each the event the form runs under that name.",
+            "struct %sHandlers {" % class_name]
+    out += ["    const BackendFormLoader::Event& %s;" % name for name in handlers]
+    out += ["", "    BackendFormLoader::Methods Methods() const", "    {", "        return {"]
+    out += ['            { u"%s", %s },' % (name, name) for name in handlers]
+    out += ["        };", "    }", "};", ""]
+    return "\n".join(out)
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     (name, class_name, properties), children = form(ElementTree.parse(sys.argv[1]).getroot())
     out = []
@@ -98,6 +138,8 @@ def main():
         file.write('#include <string_view>\n\nextern const std::string_view %s;\n'
                    'const std::string_view %s = R"definition(%s)definition";\n'
                    % (sys.argv[3], sys.argv[3], text))
+    with open(sys.argv[4], "w", encoding="utf-8", newline="\n") as file:
+        file.write(names_header(sys.argv[1], class_name, children))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
-#include "BackendFormLoader.h"
 #include "FormDefinition.h"
+#include "TForm1Names.h"
 
 #include <string_view>
 
@@ -12,9 +12,15 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
 {
+    // Every control and handler of TForm1.ui, by the names it gives them (TForm1Names.h).
     BackendFormLoader::Load(*this, ParseFormDefinition(TForm1Definition),
-        { { u"ListBoxGewinner", &ListBoxGewinner }, { u"Button1", &Button1 },
-            { u"LabelZiehung", &LabelZiehung }, { u"Label1", &Label1 },
-            { u"EditAnzahl", &EditAnzahl } },
-        { { u"Button1Click", [this](TObject* sender) { Button1Click(sender); } } });
+        TForm1Controls { .LabelZiehung = LabelZiehung,
+            .Label1 = Label1,
+            .ListBoxGewinner = ListBoxGewinner,
+            .Button1 = Button1,
+            .EditAnzahl = EditAnzahl }
+            .Fields(),
+        TForm1Handlers { .Button1Click = [this](TObject* sender) {
+            Button1Click(sender);
+        } }.Methods());
 }

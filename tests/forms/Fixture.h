@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackendFormLoader.h"
+#include "FixtureFormNames.h"
 #include "FormDefinition.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -33,9 +34,10 @@ public:
     explicit Fixture(const ObjectDefinition& definition = FixtureDefinition())
     {
         BackendFormLoader::Load(*this, definition,
-            { { u"List", &List }, { u"Caption1", &Caption1 }, { u"Button1", &Button1 },
-                { u"Edit1", &Edit1 } },
-            { { u"Button1Click", [this](TObject*) { ++clicks; } } });
+            TFixtureControls {
+                .List = List, .Caption1 = Caption1, .Button1 = Button1, .Edit1 = Edit1 }
+                .Fields(),
+            TFixtureHandlers { .Button1Click = [this](TObject*) { ++clicks; } }.Methods());
     }
 
     TListBox* List = nullptr;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "FormLoader.h"
+#include "PlatformContract.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TLabel.h"
 #include "TListBox.h"
 
-// The form loader over this backend's control classes, for every form it loads.
+// Where this backend's form and control classes meet: they keep the contract, and the form
+// loader over them loads every form.
+static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 using BackendFormLoader = FormLoader<TControl, TLabel, TEdit, TButton, TListBox>;

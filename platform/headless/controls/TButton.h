@@ -3,7 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A push button; a click is a call of Click.
+// The button (ButtonClass) in memory; a click is a call of Click.
 class TButton : public TControl {
 public:
     TButton(TForm& form, const ControlDesign& design);

@@ -3,7 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A single-line edit box.
+// The edit box (EditClass) in memory.
 class TEdit : public TControl {
 public:
     TEdit(TForm& form, const ControlDesign& design);

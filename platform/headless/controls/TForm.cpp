@@ -1,13 +1,5 @@
 #include "TForm.h"
 
-#include "PlatformContract.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TListBox.h"
-
-static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
-
 int TForm::TextHeight() const { return Scaled(fontHeight_, 13, 11); }
 
 void TForm::CreateFormWindow(const FormDesign& design)

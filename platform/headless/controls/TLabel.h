@@ -3,7 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A caption.
+// The label (LabelClass) in memory: it draws no text, so it keeps its designed size.
 class TLabel : public TControl {
 public:
     TLabel(TForm& form, const ControlDesign& design);

@@ -3,7 +3,7 @@
 #include "TControl.h"
 #include "TStrings.h"
 
-// An unsorted list with a fixed line height ("ItemHeight").
+// The list (ListBoxClass) in memory, with no screen reader to tell a line to.
 class TListBox : public TControl {
 public:
     TListBox(TForm& form, const ControlDesign& design);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// The lines of a list box, in the order they were added.
+// A list box's lines (ListBoxClass), in memory.
 class TStrings {
 public:
     void Add(const String& line) { lines_.push_back(line); }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "TObject.h"
 #include "Property.h"
 #include "String.h"
 #include "TControl.h"
+#include "TObject.h"
 
 #include <QPushButton>
 
-// A push button that a click, Space, or Enter without Shift, Ctrl or Alt presses.
-// It is never a default button, so Enter elsewhere in the window does not press it.
+// The button (ButtonClass) as a QPushButton that is never auto-default and takes Enter itself.
 class TButton : public QPushButton, public TControl {
     Q_OBJECT
 

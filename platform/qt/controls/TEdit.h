@@ -6,7 +6,8 @@
 
 #include <QLineEdit>
 
-// A single-line edit box that takes any characters.
+// The edit box (EditClass) as a QLineEdit, which selects its text on Tab only once screen
+// readers have heard of the focus.
 class TEdit : public QLineEdit, public TControl {
     Q_OBJECT
 

@@ -1,12 +1,7 @@
 #include "TForm.h"
 
 #include "KeepOnScreen.h"
-#include "PlatformContract.h"
 #include "QtString.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TListBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,8 +16,6 @@ QColor systemColour(const QPalette& palette, SystemColour colour)
 }
 
 } // namespace
-
-static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -80,8 +73,7 @@ void TForm::Loaded(const std::vector<TControl*>& inTabOrder)
     for (std::size_t i = 1; i < inTabOrder.size(); ++i)
         QWidget::setTabOrder(
             dynamic_cast<QWidget*>(inTabOrder[i - 1]), dynamic_cast<QWidget*>(inTabOrder[i]));
-    for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
-        label->FindFocusControl();
+    emit controlsMade();
 }
 
 // The designed size includes the frame, which a window manager adds only once the window is

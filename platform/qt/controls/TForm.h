@@ -27,6 +27,10 @@ public:
     void Adopt(std::unique_ptr<TControl> control);
     void Loaded(const std::vector<TControl*>& inTabOrder);
 
+signals:
+    // Every control of the definition is made, and the tab stops are in their order.
+    void controlsMade();
+
 protected:
     bool event(QEvent* event) override;
 

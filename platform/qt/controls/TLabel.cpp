@@ -10,6 +10,8 @@ TLabel::TLabel(TForm& form, const ControlDesign& design)
 {
     setTextFormat(Qt::PlainText);
     SetCaption(design.caption);
+    if (!focusControl_.isEmpty())
+        connect(&form, &TForm::controlsMade, this, &TLabel::findFocusControl);
 }
 
 String TLabel::GetCaption() const { return FromQString(text()); }
@@ -20,10 +22,9 @@ void TLabel::SetCaption(const String& caption)
     autoSize();
 }
 
-void TLabel::FindFocusControl()
+void TLabel::findFocusControl()
 {
-    if (!focusControl_.isEmpty())
-        setBuddy(parentWidget()->findChild<QWidget*>(focusControl_, Qt::FindDirectChildrenOnly));
+    setBuddy(parentWidget()->findChild<QWidget*>(focusControl_, Qt::FindDirectChildrenOnly));
 }
 
 void TLabel::autoSize() { resize(sizeHint()); }

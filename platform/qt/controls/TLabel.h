@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-// A caption that sizes itself to its text and keeps its top-left corner.
+// The label (LabelClass) as a plain-text QLabel, the buddy of its design's focus control.
 class TLabel : public QLabel, public TControl {
     Q_OBJECT
 
@@ -17,11 +17,10 @@ public:
     void SetCaption(const String& caption);
     Property<TLabel, String, &TLabel::GetCaption, &TLabel::SetCaption> Caption { *this };
 
+private:
     // Becomes the label of the control its design names, once the form has made it: the
     // control its mnemonic focuses and screen readers name by the caption.
-    void FindFocusControl();
-
-private:
+    void findFocusControl();
     void autoSize();
 
     QString focusControl_;

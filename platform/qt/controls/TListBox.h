@@ -6,8 +6,8 @@
 
 #include <QListWidget>
 
-// An unsorted list with one selectable line and a fixed line height, the definition's
-// "ItemHeight". Each line added is told to screen readers.
+// The list (ListBoxClass) as a QListWidget; it hears each line added from its model, whoever
+// adds it, and tells it through a LineAnnouncer.
 class TListBox : public QListWidget, public TControl {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 
 class QListWidget;
 
-// The lines of a list box, in the order they were added.
+// A list box's lines (ListBoxClass): the items of its QListWidget.
 class TStrings {
 public:
     explicit TStrings(QListWidget& list);

@@ -7,20 +7,24 @@
 #include <memory>
 #include <vector>
 
-// What a backend provides, as the compiler checks it: each backend static_asserts its classes
-// against these (platform/CONTRACT.md).
+// What a backend provides, as the compiler checks it, and how its classes behave: each backend
+// static_asserts its classes against these where they meet, in its BackendFormLoader.h
+// (platform/CONTRACT.md).
 
 // A control class: made in its form from its design, it shows the design's values.
 template <typename Class, typename Form, typename Control>
 concept FormControl
     = std::derived_from<Class, Control> && std::constructible_from<Class, Form&, const ControlDesign&>;
 
+// A caption. Where the toolkit draws text (Qt, Win32), it sizes itself to its text and keeps its
+// top-left corner.
 template <typename Label, typename Form, typename Control>
 concept LabelClass = FormControl<Label, Form, Control> && requires(Label& label, const String& text) {
     label.Caption = text;
     { label.Caption.get() } -> std::same_as<String>;
 };
 
+// A single-line edit box that takes any characters.
 template <typename Edit, typename Form, typename Control>
 concept EditClass
     = FormControl<Edit, Form, Control> && requires(Edit& edit, const String& text, bool enabled) {
@@ -30,7 +34,9 @@ concept EditClass
           { edit.Enabled.get() } -> std::same_as<bool>;
       };
 
-// OnClick is run through Dispatch on a click, Space or plain Enter.
+// A push button that a click, Space, or Enter without Shift, Ctrl or Alt presses, once per
+// press: it runs OnClick through Dispatch. It is never a default button, so Enter elsewhere in
+// the window does not press it.
 template <typename Button, typename Form, typename Control>
 concept ButtonClass
     = FormControl<Button, Form, Control> && requires(Button& button, const String& text) {
@@ -39,6 +45,10 @@ concept ButtonClass
           button.OnClick(&button);
       };
 
+// An unsorted list with one selectable line and a fixed line height, the definition's
+// ItemHeight. Items (TStrings) are its lines in the order they were added; the list tells each
+// line added to screen readers, politely and without moving their focus, since a new line at
+// the end of a list is read by none of them.
 template <typename List, typename Form, typename Control>
 concept ListBoxClass
     = FormControl<List, Form, Control> && requires(List& list, const String& line, int index) {

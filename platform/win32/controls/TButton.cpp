@@ -1,6 +1,7 @@
 #include "TButton.h"
 
 #include "Dispatch.h"
+#include "TForm.h"
 #include "WinString.h"
 
 #include <commctrl.h>
@@ -12,7 +13,7 @@ bool held(int key) { return GetKeyState(key) < 0; }
 } // namespace
 
 TButton::TButton(TForm& form, const ControlDesign& design)
-    : TControl(form, design, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
+    : TControl(form.Handle(), form.Font(), design, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)
 {
     SetWindowSubclass(Handle(), keys, 0, 0);
 }

@@ -3,8 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A push button that a click, Space, or Enter without Shift, Ctrl or Alt presses.
-// It is never a default button, so Enter elsewhere in the window does not press it.
+// The button (ButtonClass) as a BUTTON, subclassed to take Enter before the dialog manager does.
 class TButton : public TControl {
 public:
     TButton(TForm& form, const ControlDesign& design);

@@ -1,7 +1,6 @@
 #include "TControl.h"
 
 #include "Exceptions.h"
-#include "TForm.h"
 #include "WinString.h"
 
 namespace {
@@ -12,17 +11,17 @@ int nextControlId = 100;
 
 } // namespace
 
-TControl::TControl(TForm& form, const ControlDesign& design, const wchar_t* windowClass,
+TControl::TControl(HWND form, HFONT font, const ControlDesign& design, const wchar_t* windowClass,
     DWORD style, DWORD extendedStyle)
 {
     const Bounds& place = design.bounds;
     handle_ = CreateWindowExW(extendedStyle, windowClass, WideOf(design.caption),
-        WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.width, place.height,
-        form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)),
-        GetModuleHandleW(nullptr), nullptr);
+        WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.width, place.height, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId++)), GetModuleHandleW(nullptr),
+        nullptr);
     if (!handle_)
         throw EReadError(design.name + u": das Steuerelement kann nicht erzeugt werden");
-    if (HFONT font = form.Font())
+    if (font)
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 

@@ -7,11 +7,12 @@
 
 class TForm;
 
-// A native child window of a form, created as its design says, in the form's font.
+// A native child window of a form's window, created as its design says, in the form's font
+// (none: the system's).
 class TControl : public TObject {
 public:
-    TControl(TForm& form, const ControlDesign& design, const wchar_t* windowClass, DWORD style,
-        DWORD extendedStyle = 0);
+    TControl(HWND form, HFONT font, const ControlDesign& design, const wchar_t* windowClass,
+        DWORD style, DWORD extendedStyle = 0);
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 

@@ -1,9 +1,11 @@
 #include "TEdit.h"
 
+#include "TForm.h"
 #include "WinString.h"
 
 TEdit::TEdit(TForm& form, const ControlDesign& design)
-    : TControl(form, design, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+    : TControl(
+        form.Handle(), form.Font(), design, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
 {
     SendMessageW(Handle(), EM_LIMITTEXT, 0, 0);
 }

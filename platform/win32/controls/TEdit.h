@@ -3,7 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A single-line edit box that takes any characters, with no length limit of its own.
+// The edit box (EditClass) as an EDIT, with no length limit of its own.
 class TEdit : public TControl {
 public:
     TEdit(TForm& form, const ControlDesign& design);

@@ -3,11 +3,6 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "FontContext.h"
-#include "PlatformContract.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TListBox.h"
 #include "WinString.h"
 
 #include <algorithm>
@@ -20,8 +15,6 @@ int colourIndex(SystemColour colour)
 }
 
 } // namespace
-
-static_assert(FormsBackend<TForm, TControl, TLabel, TEdit, TButton, TListBox>);
 
 TForm::~TForm()
 {

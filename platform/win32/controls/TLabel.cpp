@@ -1,11 +1,12 @@
 #include "TLabel.h"
 
 #include "FontContext.h"
+#include "TForm.h"
 #include "WinString.h"
 
 // A caption shows as it is: no character of it is a mnemonic.
 TLabel::TLabel(TForm& form, const ControlDesign& design)
-    : TControl(form, design, L"STATIC", SS_LEFT | SS_NOPREFIX)
+    : TControl(form.Handle(), form.Font(), design, L"STATIC", SS_LEFT | SS_NOPREFIX)
 {
     autoSize();
 }

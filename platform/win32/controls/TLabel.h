@@ -3,7 +3,7 @@
 #include "Property.h"
 #include "TControl.h"
 
-// A caption that sizes itself to its text and keeps its top-left corner.
+// The label (LabelClass) as a STATIC without mnemonics, sized in its font.
 class TLabel : public TControl {
 public:
     TLabel(TForm& form, const ControlDesign& design);

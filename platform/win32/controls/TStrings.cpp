@@ -4,14 +4,12 @@
 
 TStrings::TStrings(HWND list)
     : list_(list)
-    , newLine_(list)
 {
 }
 
 void TStrings::Add(const String& line)
 {
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideOf(line)));
-    newLine_.Announce(line);
 }
 
 int TStrings::Count() const { return static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0)); }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "LiveRegion.h"
 #include "String.h"
 
 #include <windows.h>
 
-// The lines of a list box, in the order they were added; each added line is announced to
-// screen readers as well, since a new line at the end of a list is read by none of them.
+// A list box's lines (ListBoxClass): the strings of its LISTBOX.
 class TStrings {
 public:
     explicit TStrings(HWND list);
@@ -17,5 +15,4 @@ public:
 
 private:
     HWND list_;
-    LiveRegion newLine_;
 };
