@@ -69,7 +69,8 @@ findings=$(unexpected_appstream_findings "$published")
 rm -rf "$published"
 
 # A desktop in English shows the entry and the AppStream texts in English, one in German in
-# German.
+# German. (AppStream 0.16 looks translated keywords up by the whole locale, de_DE, not by its
+# language, and so gives the English ones there.)
 expect_shown() {
     local locale=$1 shown line
     shift
@@ -83,7 +84,8 @@ expect_shown() {
 }
 expect_shown en_US.UTF-8 'Name: Auslosung' 'GenericName: Prize Draw' \
     'Comment: Draws the winners of a prize draw' 'Keywords: raffle;prize draw;lottery;' \
-    'Summary: Draws the winners of a prize draw' 'Description: The operator enters'
+    'Summary: Draws the winners of a prize draw' 'Description: The operator enters' \
+    'AppStream keywords: raffle;prize draw;lottery;'
 expect_shown de_DE.UTF-8 'Name: Auslosung' 'GenericName: Gewinnspiel-Auslosung' \
     'Comment: Zieht die Gewinner eines Gewinnspiels' 'Keywords: Gewinnspiel;Auslosung;' \
     'Summary: Zieht die Gewinner eines Gewinnspiels' 'Description: Die Bedienerin gibt'

@@ -26,6 +26,7 @@ def main():
     component = metadata.get_component()
     print("Summary:", component.get_summary())
     print("Description:", " ".join(re.sub(r"<[^>]*>", " ", component.get_description()).split()))
+    print("AppStream keywords:", ";".join(component.get_keywords() or []))
 
 
 if __name__ == "__main__":
