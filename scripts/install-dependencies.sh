@@ -34,7 +34,7 @@ test)
         libgtest-dev
         dbus-daemon at-spi2-core python3-pyatspi
         orca speech-dispatcher
-        desktop-file-utils appstream file dpkg-dev lintian man-db weston wayland-utils sway grim kwin-x11 kwin-style-breeze mutter
+        desktop-file-utils appstream gir1.2-appstream-1.0 file dpkg-dev lintian man-db weston wayland-utils sway grim kwin-x11 kwin-style-breeze mutter
         libbenchmark-dev
         clang libclang-rt-dev
         locales

@@ -35,6 +35,8 @@ private slots:
     void startupFailureEndsWithMessageAndExitCode();
     void failedStartSaysWhy_data();
     void failedStartSaysWhy();
+    void failedStartWritesItsLineThenQts_data();
+    void failedStartWritesItsLineThenQts();
     void startedPassesOnQtsMessages_data();
     void startedPassesOnQtsMessages();
     void closingMidSeriesEndsTheEventLoop();
@@ -239,31 +241,35 @@ void ApplicationTest::failedStartSaysWhy_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("named");
+    // Whether Qt lists the platform plugins installed, having tried one.
+    QTest::addColumn<bool>("listsPlugins");
 
     QTest::newRow("none") << QStringList()
                           << "Startfehler: Keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist "
                              "gesetzt."
-                          << QStringList { "xcb" };
+                          << QStringList { "xcb" } << true;
     QTest::newRow("X display out of reach")
         << QStringList { "DISPLAY=:1234" }
-        << "Startfehler: Die Anzeige ist nicht erreichbar: DISPLAY=:1234." << QStringList { ":1234" };
+        << "Startfehler: Die Anzeige ist nicht erreichbar: DISPLAY=:1234."
+        << QStringList { ":1234" } << true;
     QTest::newRow("Wayland display out of reach")
         << QStringList { "WAYLAND_DISPLAY=auslosung-nirgends", "XDG_SESSION_TYPE=wayland" }
         << "Startfehler: Die Anzeige ist nicht erreichbar: WAYLAND_DISPLAY=auslosung-nirgends."
-        << QStringList { "wayland" };
+        << QStringList { "wayland" } << true;
     QTest::newRow("platform that does not exist")
         << QStringList { "QT_QPA_PLATFORM=nirgends" }
         << "Startfehler: Die Qt-Plattform 'nirgends' lässt sich nicht starten."
-        << QStringList { "nirgends" };
+        << QStringList { "nirgends" } << true;
     QTest::newRow("X platform, display out of reach")
         << QStringList { "QT_QPA_PLATFORM=xcb", "DISPLAY=:55" }
-        << "Startfehler: Die Qt-Plattform 'xcb' lässt sich nicht starten." << QStringList { ":55" };
+        << "Startfehler: Die Qt-Plattform 'xcb' lässt sich nicht starten." << QStringList { ":55" }
+        << true;
     QTest::newRow("screen file that does not exist")
         << QStringList { "QT_QPA_PLATFORM=offscreen:configfile=/nirgends/Meine Projekte/Auslösung/"
                          "fehlt.json" }
         << "Startfehler: Die Qt-Plattform 'offscreen:configfile=/nirgends/Meine "
            "Projekte/Auslösung/fehlt.json' lässt sich nicht starten."
-        << QStringList { "fehlt.json" };
+        << QStringList { "fehlt.json" } << false;
 }
 
 namespace {
@@ -306,6 +312,33 @@ void ApplicationTest::failedStartSaysWhy()
     const QString reason = shown.section(u'\n', 1);
     for (const QString& name : named)
         QVERIFY2(reason.contains(name), qPrintable(shown));
+}
+
+void ApplicationTest::failedStartWritesItsLineThenQts_data() { failedStartSaysWhy_data(); }
+
+// As the manual page tells it: the program's line, then Qt's, each as Qt writes it, ending with
+// the platform plugins installed where Qt tried one, and no advice to reinstall the program.
+void ApplicationTest::failedStartWritesItsLineThenQts()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(bool, listsPlugins);
+
+    const QString shown = startfehlerErrors(environment);
+
+    const QStringList lines = shown.split(u'\n');
+    QVERIFY2(lines.size() >= 3 && lines.last().isEmpty(), qPrintable(shown));
+    QVERIFY2(lines.first().startsWith(QLatin1String("Startfehler: ")), qPrintable(shown));
+    const QStringList qts = lines.mid(1, lines.size() - 2);
+    for (const QString& line : qts) {
+        QVERIFY2(!line.isEmpty() && !line.startsWith(u':'), qPrintable(shown));
+        QVERIFY2(
+            !line.contains(QLatin1String("reinstall"), Qt::CaseInsensitive), qPrintable(shown));
+    }
+    const QString last = qts.last();
+    QVERIFY2((last.startsWith(QLatin1String("Available platform plugins are: "))
+                 && last.contains(QLatin1String("offscreen")))
+            == listsPlugins,
+        qPrintable(shown));
 }
 
 void ApplicationTest::startedPassesOnQtsMessages_data()

@@ -47,9 +47,24 @@ void writeAsQtDoes(QtMsgType type, const char* category, const QString& text)
     std::fputs(line.toUtf8().constData(), stderr);
 }
 
+// Qt 6.4 to 6.8 end their message for a platform plugin that would not start with the advice
+// that reinstalling the application may help, which is wrong where there is simply no display;
+// the program's own line says what is missing instead. The list of the platform plugins
+// installed stays, for a Qt installation that really is broken.
+QString withoutQtsAdvice(const QString& text)
+{
+    QStringList kept;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(
+                QLatin1String("This application failed to start because no Qt platform plugin")))
+            kept << line;
+    return kept.join(u'\n');
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    const char* category = context.category ? context.category : "";
+    // Qt writes a message of no category as one of the default category: without a prefix.
+    const char* category = context.category ? context.category : "default";
     if (type != QtFatalMsg) {
         held->append({ type, category, text });
         return;
@@ -60,7 +75,9 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     // Then Qt's reason, in its words: what it said on the way, and why it gave up.
     for (const HeldMessage& message : *held)
         writeAsQtDoes(message.type, message.category.c_str(), message.text);
-    writeAsQtDoes(type, category, text);
+    const QString reason = withoutQtsAdvice(text);
+    if (!reason.isEmpty())
+        writeAsQtDoes(type, category, reason);
     // Qt would abort on return; nothing of the half-made application is worth tearing down.
     std::_Exit(1);
 }
