@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The Windows installer as a user meets it, under Wine in Xvfb with openbox: a silent install,
 the Start-menu shortcut starting the program, an upgrade from an installer of a lower version,
-and the removal. Each test has a Wine prefix of its own, a machine on which nothing was
+and the removal; and the exe and the installer signed by a publisher's certificate. Each test has a Wine prefix of its own, a machine on which nothing was
 installed before; Probe.exe reads the program's window back. The packages are made from the
 build given, as cpack makes them, and the lower version from the same source with another exe.
 
@@ -39,7 +39,7 @@ ICON = os.path.join(PATHS.build, "resources", "MAINICON.ico")
 
 def setUpModule():
     """The build's installer and ZIP, and an installer of a lower version with another exe."""
-    work = tempfile.mkdtemp(prefix="installer-packages-")
+    work = PACKAGES["folder"] = tempfile.mkdtemp(prefix="installer-packages-")
     subprocess.run(["cpack", "-G", "ZIP", "-B", work], cwd=PATHS.build, check=True, stdout=subprocess.DEVNULL)
     PACKAGES["new"] = os.path.join(work, only(name for name in os.listdir(work) if name.endswith(".msi")))
     PACKAGES["upgrade code"] = re.search(r"^UpgradeCode\t(.*)$", run("msiinfo", "export", PACKAGES["new"], "Property"),
@@ -48,6 +48,9 @@ def setUpModule():
     with zipfile.ZipFile(PACKAGES["new"][:-len(".msi")] + ".zip") as archive:
         PACKAGES["files"] = {os.path.basename(name): archive.read(name) for name in archive.namelist()
                              if not name.endswith("/")}
+    PACKAGES["exe"] = os.path.join(work, "Auslosung.exe")
+    with open(PACKAGES["exe"], "wb") as file:
+        file.write(PACKAGES["files"]["Auslosung.exe"])
     lower = os.path.join(work, "lower")
     os.mkdir(lower)
     for name, data in PACKAGES["files"].items():
@@ -60,6 +63,10 @@ def setUpModule():
     subprocess.run([os.path.join(SOURCE, "cmake", "windows_installer.py"), os.path.join(SOURCE, "resources", "Auslosung.wxs"),
                     lower, ICON, LOWER_VERSION, "Auslosung maintainers",
                     PACKAGES["lower"]], check=True, env=dict(os.environ, SOURCE_DATE_EPOCH="315532800"))
+
+
+def tearDownModule():
+    shutil.rmtree(PACKAGES["folder"])
 
 
 def only(items):
@@ -98,6 +105,7 @@ class Machine:
     def msiexec(self, action, package):
         code, output = self.wine("msiexec", action, windows_path(package), "/qn")
         if code != 0:
+            # Wine passes on the low byte of the code: 67 for 1603, 102 for 1638.
             raise AssertionError("msiexec %s %s exited with %d: %s" % (action, package, code, output))
 
     def registry(self, key):
@@ -219,6 +227,69 @@ class Installer(unittest.TestCase):
         self.assertEqual([line for line in machine.saved_registry().splitlines() if ours.search(line)], [])
 
 
+class Signing(unittest.TestCase):
+    """The packages of a publisher with a certificate, here a throwaway one made for the test."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="signing-")
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.certificate, key, self.password = (os.path.join(self.folder, name)
+                                                for name in ("certificate.pem", "key.pem", "password"))
+        with open(self.password, "w", encoding="ascii") as file:
+            file.write("Losfee 11\n")
+        run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-days", "2", "-subj", "/CN=Auslosung Test",
+            "-addext", "extendedKeyUsage=codeSigning", "-keyout", key, "-out", self.certificate,
+            "-passout", "file:" + self.password)
+        self.pkcs12 = os.path.join(self.folder, "certificate.p12")
+        # Twice the same file would give openssl its first line, then its second.
+        run("openssl", "pkcs12", "-export", "-in", self.certificate, "-inkey", key, "-out", self.pkcs12,
+            "-passin", "file:" + self.password, "-passout", "env:PASSWORD", env=dict(os.environ, PASSWORD="Losfee 11"))
+        self.key = key
+
+    def signed_packages(self, name, **settings):
+        """The exes of the ZIP and of the installer, and the installer, packed with the signing
+        settings given."""
+        out = os.path.join(self.folder, name)
+        definitions = [word for item in settings.items() for word in ("-D", "CPACK_AUSLOSUNG_SIGNING_%s=%s" % item)]
+        run("cpack", "-G", "ZIP", "-B", out, *definitions, cwd=PATHS.build)
+        unpacked = os.path.join(out, "unpacked")
+        with zipfile.ZipFile(only(os.path.join(out, f) for f in os.listdir(out) if f.endswith(".zip"))) as archive:
+            archive.extractall(unpacked)
+        installer = only(os.path.join(out, f) for f in os.listdir(out) if f.endswith(".msi"))
+        run("msiextract", "-C", unpacked, installer)
+        exes = sorted(os.path.join(folder, "Auslosung.exe") for folder, _, files in os.walk(unpacked)
+                      if "Auslosung.exe" in files)
+        self.assertEqual(len(exes), 2, "an exe each in the ZIP and in the installer")
+        return exes, installer
+
+    def verify(self, path):
+        return subprocess.run(["osslsigncode", "verify", "-CAfile", self.certificate, "-in", path],
+                              capture_output=True, text=True, timeout=DEADLINE)
+
+    def test_unsigned_without_a_certificate(self):
+        for path in (PACKAGES["new"], PACKAGES["exe"]):
+            verified = self.verify(path)
+            self.assertEqual(verified.returncode, 1, path)
+            self.assertRegex(verified.stdout + verified.stderr, "(?i)no signature", path)
+
+    def test_signed_exe_and_installer_verify_and_the_exe_starts(self):
+        forms = {"PKCS#12": {"CERTIFICATE": self.pkcs12, "PASSWORD_FILE": self.password},
+                 "PEM": {"CERTIFICATE": self.certificate, "KEY": self.key, "PASSWORD_FILE": self.password}}
+        for form, settings in forms.items():
+            with self.subTest(form):
+                exes, installer = self.signed_packages(form.replace("#", ""), **settings)
+                for path in exes + [installer]:
+                    verified = self.verify(path)
+                    self.assertEqual(verified.returncode, 0, verified.stdout + verified.stderr)
+                    self.assertIn("Signature verification: ok", verified.stdout)
+                program = WINDOWS.run(self.id().rsplit(".", 1)[-1] + "-" + form.replace("#", ""),
+                                      folder=os.path.dirname(exes[0]))
+                try:
+                    self.assertEqual(program.button_text(), "Zufallszahl erstellen")
+                finally:
+                    program.close()
+
+
 def command_line(pid):
     """A process's command line as Wine shows a Windows program's: its Windows path first."""
     try:
@@ -229,7 +300,8 @@ def command_line(pid):
 
 
 def main():
-    run_suite("e2e_windows_installer", TOOLS + ["cpack", "wixl", "msiinfo"], WINDOWS.session(), PATHS.artefacts)
+    run_suite("e2e_windows_installer", TOOLS + ["cpack", "wixl", "msiinfo", "openssl", "osslsigncode"],
+              WINDOWS.session(), PATHS.artefacts)
 
 
 if __name__ == "__main__":
