@@ -148,6 +148,11 @@ class Machine:
     def close(self):
         self.prefix.stop()
 
+    def discard(self):
+        """Removes the prefix, some 600 MB, once its test is done rather than with the suite."""
+        self.close()
+        shutil.rmtree(self.prefix.path, ignore_errors=True)
+
     def saved_registry(self):
         """The registry's files as Wine keeps them once the prefix has stopped."""
         self.close()
@@ -162,7 +167,7 @@ class Installer(unittest.TestCase):
 
     def setUp(self):
         self.machine = Machine(self)
-        self.addCleanup(self.machine.close)
+        self.addCleanup(self.machine.discard)
 
     def test_silent_install_then_the_shortcut_starts_the_program(self):
         machine = self.machine
@@ -199,7 +204,7 @@ class Installer(unittest.TestCase):
         finally:
             program.close()
 
-    def test_upgrade_from_a_lower_version_leaves_one_entry_and_the_new_exe(self):
+    def test_upgrade_from_a_lower_version_leaves_one_entry_and_the_new_exe_and_no_downgrade(self):
         machine = self.machine
         machine.msiexec("/i", PACKAGES["lower"])
         self.assertEqual([entry["DisplayVersion"] for entry in machine.uninstall_entries().values()], [LOWER_VERSION])
@@ -210,6 +215,12 @@ class Installer(unittest.TestCase):
         self.assertEqual(machine.installed_files(), FILES)
         self.assertEqual(machine.read(os.path.join(PROGRAM_FOLDER, "Auslosung.exe")), PACKAGES["files"]["Auslosung.exe"])
         self.assertEqual(len(machine.shortcuts()), 1)
+        # The lower version's installer refuses to go over the newer version, and leaves it.
+        code, output = machine.wine("msiexec", "/i", windows_path(PACKAGES["lower"]), "/qn")
+        self.assertNotEqual(code, 0, output)
+        self.assertEqual([entry["DisplayVersion"] for entry in machine.uninstall_entries().values()],
+                         [PACKAGES["version"]])
+        self.assertEqual(machine.read(os.path.join(PROGRAM_FOLDER, "Auslosung.exe")), PACKAGES["files"]["Auslosung.exe"])
 
     def test_uninstall_leaves_nothing_of_ours(self):
         machine = self.machine
@@ -288,6 +299,7 @@ class Signing(unittest.TestCase):
                     self.assertEqual(program.button_text(), "Zufallszahl erstellen")
                 finally:
                     program.close()
+                    shutil.rmtree(program.prefix.path, ignore_errors=True)
 
 
 def command_line(pid):
