@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The Windows installer as a user meets it, under Wine in Xvfb with openbox: a silent install,
 the Start-menu shortcut starting the program, an upgrade from an installer of a lower version,
-and the removal; and the exe and the installer signed by a publisher's certificate. Each test has a Wine prefix of its own, a machine on which nothing was
-installed before; Probe.exe reads the program's window back. The packages are made from the
-build given, as cpack makes them, and the lower version from the same source with another exe.
+and the removal; and the exe and the installer signed by a publisher's certificate. Each test
+has a Wine prefix of its own, a machine on which nothing was installed before; Probe.exe reads
+the program's window back. The packages are made from the build given, as cpack makes them, and
+the lower version from the same source with another exe.
 
 Usage: e2e_windows_installer.py BUILD_DIR PROGRAM PROBE OTHER_EXE ARTEFACT_DIR
 """
@@ -26,6 +27,7 @@ SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # Wine's menu builder would copy each shortcut into the Linux user's own menus.
 WINE_SETTINGS = {"WINEDLLOVERRIDES": WINE["WINEDLLOVERRIDES"] + ";winemenubuilder.exe=d"}
 NAME = "Auslosung"
+PUBLISHER = "Auslosung maintainers"
 FILES = ["Auslosung.exe", "LICENSE.txt", "LIESMICH.txt"]
 PROGRAM_FOLDER = os.path.join("Program Files", NAME)
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -61,8 +63,7 @@ def setUpModule():
         PACKAGES["lower exe"] = file.read()
     PACKAGES["lower"] = os.path.join(work, "lower.msi")
     subprocess.run([os.path.join(SOURCE, "cmake", "windows_installer.py"), os.path.join(SOURCE, "resources", "Auslosung.wxs"),
-                    lower, ICON, LOWER_VERSION, "Auslosung maintainers",
-                    PACKAGES["lower"]], check=True, env=dict(os.environ, SOURCE_DATE_EPOCH="315532800"))
+                    lower, ICON, LOWER_VERSION, PUBLISHER, PACKAGES["lower"]], check=True, env=dict(os.environ, SOURCE_DATE_EPOCH="315532800"))
 
 
 def tearDownModule():
@@ -109,7 +110,8 @@ class Machine:
             raise AssertionError("msiexec %s %s exited with %d: %s" % (action, package, code, output))
 
     def registry(self, key):
-        """Every key under that one with its values, by name; {} when there is none."""
+        """That key and every key under it with its values, by name (HKLM\\...); {} when there is
+        none."""
         code, output = self.wine("reg", "query", key, "/s")
         keys = {}
         values = None
@@ -119,7 +121,7 @@ class Machine:
             if value:
                 values[value.group(1)] = value.group(3).rstrip()
             elif line.strip():
-                values = keys.setdefault(line.strip(), {})
+                values = keys.setdefault(line.strip().replace("HKEY_LOCAL_MACHINE", "HKLM", 1), {})
         return keys
 
     def uninstall_entries(self):
@@ -178,10 +180,10 @@ class Installer(unittest.TestCase):
             self.assertEqual(machine.read(os.path.join(PROGRAM_FOLDER, name)), PACKAGES["files"][name], name)
         code, entry = only(machine.uninstall_entries().items())
         self.assertEqual((entry["DisplayName"], entry["DisplayVersion"], entry["Publisher"], entry["Language"]),
-                         (NAME, PACKAGES["version"], "Auslosung maintainers", "0x407"))
+                         (NAME, PACKAGES["version"], PUBLISHER, "0x407"))
         # The uninstall list shows the icon Windows Installer keeps of the product.
-        icon = machine.registry(INSTALLER_PRODUCTS + "\\" + packed(code))[
-            INSTALLER_PRODUCTS.replace("HKLM", "HKEY_LOCAL_MACHINE") + "\\" + packed(code)]["ProductIcon"]
+        product = INSTALLER_PRODUCTS + "\\" + packed(code)
+        icon = machine.registry(product)[product]["ProductIcon"]
         with open(ICON, "rb") as file:
             self.assertEqual(machine.read(icon[len("C:\\"):].replace("\\", "/")), file.read())
         shortcut = only(machine.shortcuts())
