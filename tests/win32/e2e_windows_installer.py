@@ -19,7 +19,8 @@ import zipfile
 from desktop.deadline import DEADLINE, run
 from desktop.suite import arguments, run_suite
 from desktop.wine import WINE, processes_of, windows_path
-from desktop.windows import TOOLS, WindowsDesktop
+
+from windows_program import TOOLS, WindowsDesktop
 
 PATHS = arguments(__doc__, "build", "program", "probe", "other_exe", "artefacts")
 WINDOWS = WindowsDesktop(PATHS, "e2e-windows-installer-")
