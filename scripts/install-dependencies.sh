@@ -2,7 +2,8 @@
 # Installs the Debian 12 or 13 packages that are missing, for one purpose:
 #   run      building and running the program (the default)
 #   package  that, and making its Debian package (cpack -G DEB)
-#   windows  cross-building the Windows exe, its ZIP, and running and testing it under Wine
+#   windows  cross-building the Windows exe, its ZIP and installer, and running and testing it
+#            under Wine
 #   test     everything the test command needs: all of the above and the test tools
 #   chroot   making a chroot of another Debian release (scripts/test-in-chroot.sh)
 # 32-bit Wine needs Debian's i386 architecture, which this adds (and with it, upgrades some
@@ -22,6 +23,7 @@ windows_packages=(
     tesseract-ocr tesseract-ocr-deu icoutils binutils
     g++-mingw-w64-i686 googletest
     wine wine64 wine32:i386
+    wixl msitools gir1.2-libmsi-1.0 python3-gi osslsigncode openssl
 )
 locales=()
 case "$purpose" in

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs the build given, then builds the program and its package once more from a copy of the
 # sources in another folder (with a blank and an umlaut in its path), later, in another time
-# zone, locale and umask, and compares the two packages byte for byte.
+# zone, locale and umask, and compares the two sets of packages byte for byte (with the Windows
+# ZIP comes the installer).
 # Usage: check-reproducible.sh BUILD_DIR GENERATOR CMAKE_OPTION...   (the options the build was
 #        configured with, so that the second build is configured alike)
 set -euo pipefail
@@ -39,10 +40,11 @@ packages=$(find "$work/first" -maxdepth 1 -type f -printf '%f\n')
 for package in $packages; do
     first="$work/first/$package" second="$work/second/$package"
     if ! cmp "$first" "$second"; then
-        # Where they differ, as far as the members' lists show it.
+        # Where they differ, as far as the members' lists (an installer's summary) show it.
         case "$package" in
         *.deb) list=(dpkg-deb --contents) ;;
         *.zip) list=(unzip -Zv) ;;
+        *.msi) list=(msiinfo suminfo) ;;
         esac
         diff <("${list[@]}" "$first") <("${list[@]}" "$second") | head -40
         exit 1

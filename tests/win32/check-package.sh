@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows ZIP and checks it: Auslosung.exe, the licence and the readme as texts for
 # Notepad, a 32-bit GUI exe marked terminal-server aware that imports nothing but the system's own
-# DLLs, with the manifest and version Windows reads and the icon in the large and the small size.
+# DLLs, with the manifest and version Windows reads and the icon in the large and the small size;
+# and the installer made beside it, German and holding the same three files.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -48,5 +49,20 @@ done
 wrestool -x --type=14 --name=MAINICON "$exe" -o "$stage/MAINICON.ico"
 icon_sizes=$(identify -format '%wx%h ' "$stage/MAINICON.ico")
 [ "$icon_sizes" = "32x32 16x16 " ] || { echo "MAINICON has the sizes $icon_sizes, not 32x32 16x16"; exit 1; }
-echo "size: $(stat -c %s "$exe") bytes"
+# The installer beside it: German, by the publisher, and holding the very files of the ZIP.
+installer=$(ls "$stage"/Auslosung-*-win32.msi)
+summary=$(msiinfo suminfo "$installer")
+for entry in "Template: Intel;1031" "Author: Auslosung maintainers" "Subject: Auslosung $project_version"; do
+    grep -qxF "$entry" <<<"$summary" || { echo "not in the installer's summary: $entry"; exit 1; }
+done
+properties=$(msiinfo export "$installer" Property | tr -d '\r')
+grep -qxF "$(printf 'ProductLanguage\t1031')" <<<"$properties" || { echo "the product is not German"; exit 1; }
+msiextract -C "$stage/installed" "$installer" >/dev/null
+installed=$(cd "$stage/installed" && find . -type f | sort | tr '\n' ' ')
+[ "$installed" = "./Program Files/Auslosung/Auslosung.exe ./Program Files/Auslosung/LICENSE.txt ./Program Files/Auslosung/LIESMICH.txt " ] ||
+    { echo "the installer holds $installed"; exit 1; }
+for file in Auslosung.exe LICENSE.txt LIESMICH.txt; do
+    cmp "$stage/installed/Program Files/Auslosung/$file" "$(ls "$stage"/unpacked/*/"$file")" || { echo "the installer's $file is not the ZIP's"; exit 1; }
+done
+echo "size: $(stat -c %s "$exe") bytes, the installer $(stat -c %s "$installer") bytes"
 echo "the Windows package is complete"
