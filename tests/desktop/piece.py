@@ -31,8 +31,8 @@ def end_with_the_tests():
     LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def in_sessions(sessions):
-    """The running processes (not zombies) of those process sessions, each with its name."""
+def running_processes():
+    """Every running process (not a zombie) by its id, with its name and its process session."""
     found = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -45,9 +45,14 @@ def in_sessions(sessions):
         except OSError:
             continue
         # After the name: state, parent, process group, session.
-        if fields[0] != "Z" and int(fields[3]) in sessions:
-            found[int(entry)] = name
+        if fields[0] != "Z":
+            found[int(entry)] = (name, int(fields[3]))
     return found
+
+
+def in_sessions(sessions):
+    """The running processes of those process sessions, each with its name."""
+    return {pid: name for pid, (name, session) in running_processes().items() if session in sessions}
 
 
 def read_line(descriptor, what):

@@ -42,12 +42,11 @@ SESSION = Session(SessionBus(), XServer("%dx%dx24" % SCREEN), AccessibilityBus()
 @contextlib.contextmanager
 def managed_by(manager):
     """The session's windows managed by that window manager (a piece) while the block runs."""
-    manager.start(SESSION)
+    SESSION.start_piece(manager)
     try:
-        manager.wait_ready()
         yield
     finally:
-        manager.stop()
+        SESSION.stop_piece(manager)
 
 
 def atoms(window, name):

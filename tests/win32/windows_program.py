@@ -89,7 +89,7 @@ class Program(XProgram):
 
     def close(self):
         """Ends every process of this run's prefix, the program also when a launcher started it."""
-        self.prefix.stop()
+        self.desktop.prefixes.end(self.prefix)
         self.process.wait(timeout=DEADLINE)
 
     def put_on_clipboard(self, text):
