@@ -1,7 +1,7 @@
 """Pieces of a desktop session and the session that composes them.
 
 API (stable):
-- Piece: start(session) starts its processes (spawn), wait_ready() waits for the state itself
+- Piece: start(session) starts its processes (spawn, their output kept), wait_ready() waits for the state itself
   that makes it usable, stop() ends all it started: each process it spawned runs in a process
   session of its own, and everything in that process session ends with it, such as what a bus
   activated. sessions() names those process sessions.
@@ -20,6 +20,7 @@ import subprocess
 import time
 
 from .deadline import DEADLINE, wait_for
+from .output import kept
 from .runtime import RuntimeFolder, end_on_signals
 
 PR_SET_PDEATHSIG = 1
@@ -86,8 +87,9 @@ class Piece:
         """Until the piece is usable; by default it is once started."""
 
     def spawn(self, command, **settings):
-        settings.setdefault("stdout", subprocess.DEVNULL)
-        settings.setdefault("stderr", subprocess.DEVNULL)
+        # Its output for a failing test's message.
+        settings.setdefault("stdout", kept(os.path.basename(command[0])))
+        settings.setdefault("stderr", settings["stdout"])
         process = subprocess.Popen(command, start_new_session=True, preexec_fn=end_with_the_tests, **settings)
         self.processes.append(process)
         return process

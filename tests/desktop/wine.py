@@ -26,6 +26,7 @@ import subprocess
 import tempfile
 
 from .deadline import DEADLINE, NotYet, run, wait_for
+from .output import kept
 from .piece import Piece, running_processes
 
 # 32-bit, quiet, and no offer to install Mono or Gecko.
@@ -112,9 +113,10 @@ class WinePrefix(Piece):
         self.run_wine_server("--wait")
 
     def run_wine(self, *command):
-        # Not into a pipe, which the services that Wine starts with it would hold open.
-        subprocess.run(["wine", *command], env=self.environment, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True, timeout=DEADLINE)
+        # Into a file, not a pipe, which the services that Wine starts with it would hold open.
+        output = kept(command[0])
+        subprocess.run(["wine", *command], env=self.environment, stdout=output, stderr=output, check=True,
+                       timeout=DEADLINE)
 
     def run_wine_server(self, *options, check=True):
         run("wineserver", *options, env=self.environment, check=check)

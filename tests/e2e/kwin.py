@@ -16,6 +16,7 @@ import unittest
 from desktop import window_manager
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import DEADLINE, NotYet, run
+from desktop.output import kept
 from desktop.piece import Session
 from desktop.suite import arguments, run_suite
 from desktop.x_server import XServer
@@ -93,8 +94,7 @@ def described(box, owner):
 
 class Program(AccessibleProgram):
     def __init__(self, **settings):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
 
@@ -108,9 +108,9 @@ class Reference:
     """The reference program's window, and its stock message box once opened."""
 
     def __init__(self):
+        output = kept(os.path.basename(PATHS.reference))
         self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE],
-                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=output, stderr=output)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the reference's window")[0]
 
     def open_box(self):

@@ -11,7 +11,6 @@ import fcntl
 import os
 import re
 import shutil
-import subprocess
 import unittest
 
 from desktop import deadline
@@ -47,7 +46,7 @@ def speaks(line, words):
 
 class Program(XProgram, AccessibleProgram):
     def __init__(self):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
         self.attach()

@@ -5,6 +5,7 @@ signal as CTest's timeout ends a test.
 
 Usage: desktop_session.py
 """
+import io
 import os
 import signal
 import stat
@@ -15,7 +16,8 @@ import unittest
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.compositor import Weston
 from desktop.deadline import DEADLINE, run, wait_for
-from desktop.piece import Session, in_sessions
+from desktop.piece import Piece, Session, in_sessions
+from desktop.suite import Runner
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 
@@ -107,6 +109,32 @@ class DesktopSession(unittest.TestCase):
                 self.assertEqual(runner.returncode, code)
                 wait_for(lambda: of_the_session(folder), "the session's processes to end", lambda left: not left)
                 wait_for(lambda: not os.path.exists(folder), "the runtime folder to go")
+
+
+class Speaker(Piece):
+    """A piece that says a line on its standard error and ends."""
+
+    def __init__(self, line):
+        super().__init__()
+        self.line = line
+
+    def start(self, session):
+        self.spawn(["sh", "-c", 'echo "$0" >&2', self.line]).wait()
+
+
+class KeptOutput(unittest.TestCase):
+    def test_failure_ends_with_what_the_programs_wrote_meanwhile(self):
+        Speaker("said before the test").start(None)
+
+        class Failing(unittest.TestCase):
+            def test_fails(self):
+                Speaker("said in the test").start(None)
+                self.fail("on purpose")
+
+        result = Runner(stream=io.StringIO()).run(unittest.defaultTestLoader.loadTestsFromTestCase(Failing))
+        self.assertEqual(len(result.failures), 1)
+        message = result.failures[0][1]
+        self.assertTrue(message.endswith("AssertionError: on purpose\n\n--- sh wrote:\nsaid in the test"), message)
 
 
 if __name__ == "__main__":
