@@ -175,7 +175,6 @@ class KWin(unittest.TestCase):
 
 
 def main():
-    # KWin has the session bus start kglobalaccel, which ends with the bus.
     run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "openbox", "mutter", "xprop", "xwininfo", "xdotool", "import"],
               SESSION, PATHS.artefacts, missing())
 

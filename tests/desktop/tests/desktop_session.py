@@ -11,6 +11,7 @@ import signal
 import stat
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from desktop.buses import AccessibilityBus, SessionBus
@@ -58,6 +59,12 @@ def socket_files(pids):
     return {row[7] for row in rows if len(row) > 7 and row[6] in inodes and not row[7].startswith("@")}
 
 
+def activatable():
+    """The names the session bus can start a service for, in order."""
+    return sorted(run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                      "/org/freedesktop/DBus", "org.freedesktop.DBus.ListActivatableNames").split()[2:-1])
+
+
 class DesktopSession(unittest.TestCase):
     def test_stop_ends_what_the_pieces_and_buses_started(self):
         display = os.environ.get("DISPLAY")
@@ -84,6 +91,18 @@ class DesktopSession(unittest.TestCase):
         self.assertEqual(in_sessions(sessions), {})
         self.assertFalse(os.path.exists(folder))
         self.assertEqual(os.environ.get("DISPLAY"), display)
+
+    def test_session_bus_starts_only_the_services_given(self):
+        """The machine's services are never started on the session's bus (KWin had it start
+        kglobalaccel, which failed without a display, again and again); a suite's folder of
+        services is what it can start."""
+        with Session(SessionBus()):
+            self.assertEqual(activatable(), ["org.freedesktop.DBus"])
+        with tempfile.TemporaryDirectory() as services:
+            with open(os.path.join(services, "org.example.Sleeper.service"), "w") as service:
+                service.write("[D-BUS Service]\nName=org.example.Sleeper\nExec=/bin/sleep 600\n")
+            with Session(SessionBus(services)):
+                self.assertEqual(activatable(), ["org.example.Sleeper", "org.freedesktop.DBus"])
 
     def test_weston_answers_with_its_shell_once_ready(self):
         with Session(Weston()):
