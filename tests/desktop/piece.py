@@ -1,10 +1,10 @@
 """Pieces of a desktop session and the session that composes them.
 
 API (stable):
-- Piece: start(session) starts its processes (spawn, their output kept), wait_ready() waits for the state itself
-  that makes it usable, stop() ends all it started: each process it spawned runs in a process
-  session of its own, and everything in that process session ends with it, such as what a bus
-  activated. sessions() names those process sessions.
+- Piece: start(session) starts its processes (spawn, their output kept), wait_ready() waits for
+  the state itself that makes it usable, stop() ends all it started: each process it spawned runs
+  in a process session of its own, and everything in that process session ends with it, such as
+  what a bus activated. sessions() names those process sessions.
 - Session(*pieces): a context manager that makes the private runtime folder (XDG_RUNTIME_DIR),
   starts the pieces in order, each once the one before is ready, and stops them in reverse; at
   its stop it checks that nothing its pieces started is left, and removes the folder. A piece

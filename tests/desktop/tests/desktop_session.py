@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The desktop package's sessions: each ends all its pieces started, the services its buses
 activated too, and removes its private runtime folder, also when its command line is ended by a
-signal as CTest's timeout ends a test.
+signal as CTest's timeout ends a test; its session bus starts only the services given; a failing
+test's message ends with what the session's programs wrote meanwhile.
 
 Usage: desktop_session.py
 """
