@@ -6,9 +6,12 @@
 - piece: Piece and Session;
 - x_server: Xvfb; window_manager: openbox, KWin and mutter; buses: the session and accessibility
   buses;
-- screen_reader: speech-dispatcher and Orca; wayland: weston and sway; wine: Wine prefixes and
+- speech: speech-dispatcher and Orca; compositor: weston and sway; wine: Wine prefixes and
   their wineserver;
-- xdesktop, accessible, wayland_program, windows, scenarios: what the suites read of a session;
 - suite: a suite's arguments and its run in a session;
-- __main__: the command line, `python3 -m desktop run --bus --x --a11y-bus --wm --wine PREFIX -- COMMAND...`.
+- __main__: the command line, `python3 -m desktop run --bus --x --a11y-bus --wm --wine PREFIX -- COMMAND...`;
+- tests/: the package's own suites.
+
+The package knows nothing of the programs run in its sessions: what the suites drive and read of
+them lies beside the suites.
 """

@@ -1,11 +1,12 @@
 """The D-Bus buses of a session: the session bus and the accessibility (AT-SPI) bus.
 
-API (stable): SessionBus() (ready, it sets DBUS_SESSION_BUS_ADDRESS), AccessibilityBus() (ready
-once its registry answers), ACCESSIBILITY_BUS_LAUNCHER.
+API (stable): SessionBus(services=None) (ready, it sets DBUS_SESSION_BUS_ADDRESS),
+AccessibilityBus() (ready once its registry answers), ACCESSIBILITY_BUS_LAUNCHER.
 """
 import os
 import subprocess
 import urllib.parse
+from xml.sax.saxutils import escape
 
 from .deadline import run, wait_for
 from .piece import Piece, read_line
@@ -17,17 +18,45 @@ def dbus_send(*arguments):
     return run("dbus-send", "--print-reply=literal", *arguments)
 
 
+# The distribution's session bus, but for its service folders and the configuration it includes:
+# a service of the machine's, such as KWin's kglobalaccel, is never started on the session's bus.
+CONFIGURATION = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>%(address)s</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>%(services)s</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class SessionBus(Piece):
-    """A session bus of the session's own, its socket in the runtime folder; the services it
-    activates run in its process session and end with it."""
+    """A session bus of the session's own, its socket in the runtime folder, that starts only the
+    services of the folder given (none without one); what it starts runs in its process session
+    and ends with it."""
+
+    def __init__(self, services=None):
+        super().__init__()
+        self.services = services
 
     def start(self, session):
         self.session = session
-        self.announcement, write = os.pipe()
         # A path in a D-Bus address escapes every byte but these.
         path = urllib.parse.quote(os.path.join(session.runtime_folder, "bus"), safe="-_/.*")
-        self.spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + path,
-                    "--print-address=%d" % write], pass_fds=[write])
+        configuration = os.path.join(session.folder("session-bus"), "session.conf")
+        with open(configuration, "w", encoding="utf-8") as file:
+            file.write(CONFIGURATION % {"address": escape("unix:path=" + path),
+                                        "services": escape(self.services or session.folder("session-bus/services"))})
+        self.announcement, write = os.pipe()
+        self.spawn(["dbus-daemon", "--config-file=" + configuration, "--nofork", "--print-address=%d" % write],
+                   pass_fds=[write])
         os.close(write)
 
     def wait_ready(self):

@@ -14,7 +14,7 @@ class Weston(Piece):
     """Headless weston at 1280 x 800 on a socket of its name in the runtime folder; its
     screenshooter open to every client (--debug)."""
 
-    SOCKET = "auslosung-e2e"
+    SOCKET = "weston"
 
     def start(self, session):
         self.session = session

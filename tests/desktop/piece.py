@@ -1,10 +1,10 @@
 """Pieces of a desktop session and the session that composes them.
 
 API (stable):
-- Piece: start(session) starts its processes (spawn), wait_ready() waits for the state itself
-  that makes it usable, stop() ends all it started: each process it spawned runs in a process
-  session of its own, and everything in that process session ends with it, such as what a bus
-  activated. sessions() names those process sessions.
+- Piece: start(session) starts its processes (spawn, their output kept), wait_ready() waits for
+  the state itself that makes it usable, stop() ends all it started: each process it spawned runs
+  in a process session of its own, and everything in that process session ends with it, such as
+  what a bus activated. sessions() names those process sessions.
 - Session(*pieces): a context manager that makes the private runtime folder (XDG_RUNTIME_DIR),
   starts the pieces in order, each once the one before is ready, and stops them in reverse; at
   its stop it checks that nothing its pieces started is left, and removes the folder. A piece
@@ -20,6 +20,7 @@ import subprocess
 import time
 
 from .deadline import DEADLINE, wait_for
+from .output import kept
 from .runtime import RuntimeFolder, end_on_signals
 
 PR_SET_PDEATHSIG = 1
@@ -31,8 +32,8 @@ def end_with_the_tests():
     LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def in_sessions(sessions):
-    """The running processes (not zombies) of those process sessions, each with its name."""
+def running_processes():
+    """Every running process (not a zombie) by its id, with its name and its process session."""
     found = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -45,9 +46,14 @@ def in_sessions(sessions):
         except OSError:
             continue
         # After the name: state, parent, process group, session.
-        if fields[0] != "Z" and int(fields[3]) in sessions:
-            found[int(entry)] = name
+        if fields[0] != "Z":
+            found[int(entry)] = (name, int(fields[3]))
     return found
+
+
+def in_sessions(sessions):
+    """The running processes of those process sessions, each with its name."""
+    return {pid: name for pid, (name, session) in running_processes().items() if session in sessions}
 
 
 def read_line(descriptor, what):
@@ -81,8 +87,9 @@ class Piece:
         """Until the piece is usable; by default it is once started."""
 
     def spawn(self, command, **settings):
-        settings.setdefault("stdout", subprocess.DEVNULL)
-        settings.setdefault("stderr", subprocess.DEVNULL)
+        # Its output for a failing test's message.
+        settings.setdefault("stdout", kept(os.path.basename(command[0])))
+        settings.setdefault("stderr", settings["stdout"])
         process = subprocess.Popen(command, start_new_session=True, preexec_fn=end_with_the_tests, **settings)
         self.processes.append(process)
         return process

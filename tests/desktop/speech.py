@@ -23,7 +23,7 @@ DEFUNCT = re.compile(r"Ignoring defunct object.*")
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
 # The output module's command; sd_generic puts the text for $DATA, the shell the file's path.
-SPEAK_TO_FILE = r"""GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> \"$AUSLOSUNG_SPEECH_FILE\""
+SPEAK_TO_FILE = r"""GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> \"$SPEECH_FILE\""
 GenericLanguage "en" "en" "utf-8"
 AddVoice "en" "MALE1" "default"
 """
@@ -62,7 +62,7 @@ class SpeechDispatcher(Piece):
     def start(self, session):
         self.socket = os.path.join(session.runtime_folder, "speechd.sock")
         environment = home(session, self.folder, "speech-dispatcher")
-        environment["AUSLOSUNG_SPEECH_FILE"] = os.path.join(self.folder, "speech.txt")
+        environment["SPEECH_FILE"] = os.path.join(self.folder, "speech.txt")
         self.spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
                     "--socket-path", self.socket, "--config-dir", self.settings(environment["HOME"])],
                    env=environment)

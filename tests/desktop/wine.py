@@ -11,8 +11,9 @@ API (stable):
   ones given besides). The first Windows program started starts Wine's services, which hold its
   standard output and error open until the stop: give a program whose output is read a file.
 - WinePrefixes(name): a suite's folder of prefixes, with a template made on the session's
-  display; prefix(name, settings=None, dpi=None, **wine) is a copy of it, started and ready, for
-  one run, which its stop ends (or the stop of WinePrefixes, at the latest).
+  display; prefix(name, settings=None, dpi=None, **wine) is a copy of it for one run, started
+  and ready as a piece of the session, which end(prefix) stops (or the session's stop, at the
+  latest), the session's check included.
 - windows_path(path): the path as Windows programs under Wine see it.
 """
 import fcntl
@@ -25,7 +26,8 @@ import subprocess
 import tempfile
 
 from .deadline import DEADLINE, NotYet, run, wait_for
-from .piece import Piece
+from .output import kept
+from .piece import Piece, running_processes
 
 # 32-bit, quiet, and no offer to install Mono or Gecko.
 WINE = {"WINEARCH": "win32", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
@@ -52,16 +54,17 @@ def windows_path(path):
 
 
 def processes_of(prefix):
-    """The live processes that run in that prefix, the server and every Wine program, by id."""
+    """The running processes of that prefix, the server and every Wine program, by id, each with
+    its name."""
     marker = b"\0WINEPREFIX=" + os.fsencode(prefix) + b"\0"
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit() or int(entry) == os.getpid():
+    found = {}
+    for pid, (name, _) in running_processes().items():
+        if pid == os.getpid():
             continue
         try:
-            with open("/proc/%s/environ" % entry, "rb") as environ:
+            with open("/proc/%d/environ" % pid, "rb") as environ:
                 if marker in b"\0" + environ.read():
-                    found.append(int(entry))
+                    found[pid] = name
         except OSError:
             continue
     return found
@@ -110,9 +113,10 @@ class WinePrefix(Piece):
         self.run_wine_server("--wait")
 
     def run_wine(self, *command):
-        # Not into a pipe, which the services that Wine starts with it would hold open.
-        subprocess.run(["wine", *command], env=self.environment, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True, timeout=DEADLINE)
+        # Into a file, not a pipe, which the services that Wine starts with it would hold open.
+        output = kept(command[0])
+        subprocess.run(["wine", *command], env=self.environment, stdout=output, stderr=output, check=True,
+                       timeout=DEADLINE)
 
     def run_wine_server(self, *options, check=True):
         run("wineserver", *options, env=self.environment, check=check)
@@ -167,7 +171,6 @@ class WinePrefixes(Piece):
         self.name = name
         self.folder = None
         self.templates = {}
-        self.running = []
 
     def start(self, session):
         self.session = session
@@ -190,15 +193,15 @@ class WinePrefixes(Piece):
 
     def prefix(self, name, settings=None, dpi=None, **wine):
         prefix = WinePrefix(os.path.join(self.folder, name), self.with_settings(settings), dpi=dpi, **wine)
-        self.running.append(prefix)
-        prefix.start(self.session)
-        prefix.wait_ready()
+        self.session.start_piece(prefix)
         return prefix
 
+    def end(self, prefix):
+        self.session.stop_piece(prefix)
+
     def stop(self):
+        # The session has stopped the prefixes already, each a piece of its own started after this one.
         try:
-            for prefix in reversed(self.running):
-                prefix.stop()
             for template in self.templates.values():
                 template.remove_server_folder()
         finally:

@@ -11,6 +11,7 @@ import subprocess
 from desktop import deadline
 from desktop.buses import ACCESSIBILITY_BUS_LAUNCHER
 from desktop.deadline import DEADLINE
+from desktop.output import kept
 
 from operator_scenarios import CAPTION
 
@@ -94,8 +95,12 @@ class AccessibleProgram:
     application (self.app) and draw window (self.frame) on the bus."""
 
     def launch(self, program, settings, unset=(), **streams):
+        """Started with those settings, without those variables; its output kept unless the
+        streams say otherwise."""
         environment = {key: value for key, value in os.environ.items() if key not in unset}
         environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
+        streams.setdefault("stdout", kept(os.path.basename(program)))
+        streams.setdefault("stderr", streams["stdout"])
         self.process = subprocess.Popen([program], env=environment, **streams)
 
     def attach(self):

@@ -6,7 +6,6 @@ Usage: e2e.py PROGRAM ARTEFACT_DIR   (E2E_TESTS="Class.test ..." runs only those
 """
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
@@ -45,8 +44,7 @@ class Program(XProgram, AccessibleProgram):
     """One run of the program, and what it shows over X and AT-SPI."""
 
     def __init__(self, **settings):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.PIPE,
-                    stderr=subprocess.PIPE)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
         self.attach()

@@ -16,6 +16,7 @@ import unittest
 from desktop import window_manager
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import DEADLINE, NotYet, run
+from desktop.output import kept
 from desktop.piece import Session
 from desktop.suite import arguments, run_suite
 from desktop.x_server import XServer
@@ -42,12 +43,11 @@ SESSION = Session(SessionBus(), XServer("%dx%dx24" % SCREEN), AccessibilityBus()
 @contextlib.contextmanager
 def managed_by(manager):
     """The session's windows managed by that window manager (a piece) while the block runs."""
-    manager.start(SESSION)
+    SESSION.start_piece(manager)
     try:
-        manager.wait_ready()
         yield
     finally:
-        manager.stop()
+        SESSION.stop_piece(manager)
 
 
 def atoms(window, name):
@@ -94,8 +94,7 @@ def described(box, owner):
 
 class Program(AccessibleProgram):
     def __init__(self, **settings):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings), stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
 
@@ -109,9 +108,9 @@ class Reference:
     """The reference program's window, and its stock message box once opened."""
 
     def __init__(self):
+        output = kept(os.path.basename(PATHS.reference))
         self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE],
-                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=output, stderr=output)
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the reference's window")[0]
 
     def open_box(self):
@@ -176,7 +175,6 @@ class KWin(unittest.TestCase):
 
 
 def main():
-    # KWin has the session bus start kglobalaccel, which ends with the bus.
     run_suite("e2e_kwin", ["Xvfb", "kwin_x11", "openbox", "mutter", "xprop", "xwininfo", "xdotool", "import"],
               SESSION, PATHS.artefacts, missing())
 

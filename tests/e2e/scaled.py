@@ -5,7 +5,6 @@ beside a run at scale 1.
 
 Usage: scaled.py PROGRAM
 """
-import subprocess
 import unittest
 
 from desktop.buses import AccessibilityBus, SessionBus
@@ -34,8 +33,7 @@ class Program(AccessibleProgram):
     """One run of the program at a scale factor, and what it shows."""
 
     def __init__(self, scale):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)), stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.attach()
 

@@ -11,7 +11,6 @@ import fcntl
 import os
 import re
 import shutil
-import subprocess
 import unittest
 
 from desktop import deadline
@@ -47,7 +46,7 @@ def speaks(line, words):
 
 class Program(XProgram, AccessibleProgram):
     def __init__(self):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
         self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
         self.activate()
         self.attach()
@@ -159,10 +158,11 @@ class ScreenReader(unittest.TestCase):
 
 
 def main():
-    # Orca will not start beside another Orca of the same user, so the suites of the build trees
-    # that the test command runs side by side take turns, by a lock on this file.
-    with open(__file__) as this_file:
-        fcntl.flock(this_file, fcntl.LOCK_EX)
+    # Orca will not start beside another Orca of the same user, so the suites that run it on this
+    # machine (the build trees' of the test command, side by side; other clones') take turns, by
+    # a lock on Orca's program.
+    with open(shutil.which("orca") or __file__) as orca:
+        fcntl.flock(orca, fcntl.LOCK_EX)
         # Fresh homes and logs for every run.
         shutil.rmtree(PATHS.session, ignore_errors=True)
         os.makedirs(PATHS.session)

@@ -4,7 +4,6 @@ the protocol logged (WAYLAND_DEBUG=client), and how its windows relate there.
 API (stable): Program(program), SET_TITLE and the other patterns of the protocol's log.
 """
 import re
-import subprocess
 import tempfile
 
 from accessible_program import AccessibleProgram
@@ -28,7 +27,7 @@ class Program(AccessibleProgram):
     def __init__(self, program):
         self.log = tempfile.TemporaryFile(mode="w+")
         self.launch(program, dict(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client"),
-                    unset=("DISPLAY",), stdout=subprocess.DEVNULL, stderr=self.log)
+                    unset=("DISPLAY",), stderr=self.log)
         self.attach()
 
     def close(self):

@@ -15,6 +15,7 @@ import sys
 import unittest
 
 from desktop.deadline import wait_for
+from desktop.output import kept
 from desktop.suite import arguments, run_suite
 
 from operator_scenarios import CAPTION, TITLE
@@ -45,7 +46,7 @@ class Listener:
         self.path = os.path.join(WINDOWS.artefacts, "windows-events-%s.jsonl" % name)
         with open(self.path, "w", encoding="utf-8") as out:
             self.process = subprocess.Popen(["wine", PATHS.event_probe], env=program.environment, stdout=out,
-                                            stderr=subprocess.DEVNULL)
+                                            stderr=kept(os.path.basename(PATHS.event_probe)))
         self.version = wait_for(lambda: [line["version"] for line in self.lines() if "ready" in line],
                                 "the event probe's hook")[0]
 

@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 
 from desktop.deadline import DEADLINE, NotYet, run, wait_for
+from desktop.output import kept
 from desktop.piece import Session
 from desktop.window_manager import Openbox
 from desktop.wine import WinePrefixes, windows_path
@@ -63,8 +64,8 @@ class Program(XProgram):
         self.prefix = desktop.prefixes.prefix(name, settings, dpi, **wine)
         self.environment = self.prefix.environment
         command = command or ["wine", os.path.join(folder, os.path.basename(desktop.program))]
-        self.process = subprocess.Popen(command, cwd=folder, env=self.environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        output = kept(os.path.basename(command[-1]))
+        self.process = subprocess.Popen(command, cwd=folder, env=self.environment, stdout=output, stderr=output)
         self.state = None
         if opens_shown:
             wait_for(self.shown, "the draw window")
@@ -89,7 +90,7 @@ class Program(XProgram):
 
     def close(self):
         """Ends every process of this run's prefix, the program also when a launcher started it."""
-        self.prefix.stop()
+        self.desktop.prefixes.end(self.prefix)
         self.process.wait(timeout=DEADLINE)
 
     def put_on_clipboard(self, text):
@@ -114,7 +115,7 @@ class Program(XProgram):
         # would hold a pipe open long after the probe has ended.
         with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as out:
             subprocess.run(["wine", self.desktop.probe, *(arguments or [CAPTION])], env=self.environment, stdout=out,
-                           stderr=subprocess.DEVNULL, check=True, timeout=DEADLINE)
+                           stderr=kept(os.path.basename(self.desktop.probe)), check=True, timeout=DEADLINE)
             out.seek(0)
             output = out.read().strip()
         documents = [line for line in output.splitlines() if line.strip()]

@@ -1,21 +1,25 @@
 #!/usr/bin/python3
 """The desktop package's sessions: each ends all its pieces started, the services its buses
 activated too, and removes its private runtime folder, also when its command line is ended by a
-signal as CTest's timeout ends a test.
+signal as CTest's timeout ends a test; its session bus starts only the services given; a failing
+test's message ends with what the session's programs wrote meanwhile.
 
 Usage: desktop_session.py
 """
+import io
 import os
 import signal
 import stat
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.compositor import Weston
 from desktop.deadline import DEADLINE, run, wait_for
-from desktop.piece import Session, in_sessions
+from desktop.piece import Piece, Session, in_sessions
+from desktop.suite import Runner
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 
@@ -56,6 +60,12 @@ def socket_files(pids):
     return {row[7] for row in rows if len(row) > 7 and row[6] in inodes and not row[7].startswith("@")}
 
 
+def activatable():
+    """The names the session bus can start a service for, in order."""
+    return sorted(run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                      "/org/freedesktop/DBus", "org.freedesktop.DBus.ListActivatableNames").split()[2:-1])
+
+
 class DesktopSession(unittest.TestCase):
     def test_stop_ends_what_the_pieces_and_buses_started(self):
         display = os.environ.get("DISPLAY")
@@ -83,6 +93,18 @@ class DesktopSession(unittest.TestCase):
         self.assertFalse(os.path.exists(folder))
         self.assertEqual(os.environ.get("DISPLAY"), display)
 
+    def test_session_bus_starts_only_the_services_given(self):
+        """The machine's services are never started on the session's bus (KWin had it start
+        kglobalaccel, which failed without a display, again and again); a suite's folder of
+        services is what it can start."""
+        with Session(SessionBus()):
+            self.assertEqual(activatable(), ["org.freedesktop.DBus"])
+        with tempfile.TemporaryDirectory() as services:
+            with open(os.path.join(services, "org.example.Sleeper.service"), "w") as service:
+                service.write("[D-BUS Service]\nName=org.example.Sleeper\nExec=/bin/sleep 600\n")
+            with Session(SessionBus(services)):
+                self.assertEqual(activatable(), ["org.example.Sleeper", "org.freedesktop.DBus"])
+
     def test_weston_answers_with_its_shell_once_ready(self):
         with Session(Weston()):
             self.assertIn("'xdg_wm_base'", run("wayland-info"))
@@ -107,6 +129,32 @@ class DesktopSession(unittest.TestCase):
                 self.assertEqual(runner.returncode, code)
                 wait_for(lambda: of_the_session(folder), "the session's processes to end", lambda left: not left)
                 wait_for(lambda: not os.path.exists(folder), "the runtime folder to go")
+
+
+class Speaker(Piece):
+    """A piece that says a line on its standard error and ends."""
+
+    def __init__(self, line):
+        super().__init__()
+        self.line = line
+
+    def start(self, session):
+        self.spawn(["sh", "-c", 'echo "$0" >&2', self.line]).wait()
+
+
+class KeptOutput(unittest.TestCase):
+    def test_failure_ends_with_what_the_programs_wrote_meanwhile(self):
+        Speaker("said before the test").start(None)
+
+        class Failing(unittest.TestCase):
+            def test_fails(self):
+                Speaker("said in the test").start(None)
+                self.fail("on purpose")
+
+        result = Runner(stream=io.StringIO()).run(unittest.defaultTestLoader.loadTestsFromTestCase(Failing))
+        self.assertEqual(len(result.failures), 1)
+        message = result.failures[0][1]
+        self.assertTrue(message.endswith("AssertionError: on purpose\n\n--- sh wrote:\nsaid in the test"), message)
 
 
 if __name__ == "__main__":

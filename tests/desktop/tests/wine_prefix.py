@@ -16,7 +16,7 @@ import unittest
 
 from desktop.deadline import DEADLINE, wait_for
 from desktop.piece import Session
-from desktop.wine import WinePrefix, processes_of
+from desktop.wine import WinePrefix, WinePrefixes, processes_of
 
 
 def alive(pid):
@@ -63,8 +63,7 @@ class WinePrefixPiece(unittest.TestCase):
             console = subprocess.Popen(["wine", "cmd"], env=piece.environment, stdin=subprocess.PIPE,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             running = wait_for(lambda: processes_of(self.prefix), "the console and Wine's services",
-                               lambda pids: any(name(pid) == "services.exe" for pid in pids)
-                               and any(name(pid) == "cmd.exe" for pid in pids))
+                               lambda found: {"services.exe", "cmd.exe"} <= set(found.values()))
             self.assertIn(piece.server.pid, running)
             folders = server_folders(self.prefix)
         self.assertEqual([pid for pid in running if alive(pid)], [], "no process of the prefix may be left")
@@ -78,15 +77,25 @@ class WinePrefixPiece(unittest.TestCase):
                                       "cmd", "/c", "exit %d" % code], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL) for code in (3, 4)]
         self.assertEqual([command.wait(timeout=2 * DEADLINE) for command in commands], [3, 4])
-        self.assertEqual(processes_of(self.prefix), [])
+        self.assertEqual(processes_of(self.prefix), {})
 
-
-def name(pid):
-    try:
-        with open("/proc/%d/comm" % pid) as comm:
-            return comm.read().strip()
-    except FileNotFoundError:
-        return None
+    def test_session_names_a_prefix_left_running(self):
+        """A suite's prefix is a piece of the session: where its stop leaves its server running, the
+        session's stop says so and ends it."""
+        prefixes = WinePrefixes("prefixes ü ")
+        session = Session(prefixes)
+        session.start()
+        prefix = prefixes.prefix("left running")
+        server = prefix.server
+        folders = server_folders(prefix.path)
+        # A stop that ends nothing.
+        prefix.stop = lambda: None
+        with self.assertRaisesRegex(RuntimeError, r"left wineserver\S* \(%d\) running" % server.pid):
+            session.stop()
+        self.assertIsNotNone(server.wait(timeout=DEADLINE))
+        prefix.lock.close()
+        for folder in folders:
+            shutil.rmtree(os.path.dirname(folder))
 
 
 if __name__ == "__main__":
