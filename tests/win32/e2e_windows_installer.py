@@ -94,6 +94,7 @@ class Machine:
         self.name = test.id().rsplit(".", 1)[-1]
         self.prefix = WINDOWS.prefixes.prefix(self.name, **WINE_SETTINGS)
         self.drive = os.path.join(self.prefix.path, "drive_c")
+        self.running = True
 
     def wine(self, *command):
         """The exit code and output of a Windows command; the output through a file, since the
@@ -149,7 +150,10 @@ class Machine:
         return [path for path in self.paths() if os.path.basename(path).lower() == "auslosung.lnk"]
 
     def close(self):
-        self.prefix.stop()
+        """Stops the prefix through the session, which checks that nothing of it is left."""
+        if self.running:
+            self.running = False
+            WINDOWS.prefixes.end(self.prefix)
 
     def discard(self):
         """Removes the prefix, some 600 MB, once its test is done rather than with the suite."""
