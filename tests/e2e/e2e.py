@@ -10,18 +10,19 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop.accessible import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
-                                ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, localized_role_name,
-                                missing, pyatspi, wait_for)
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import run
 from desktop.piece import Session
-from desktop.scenarios import CAPTION, TITLE, Scenarios
 from desktop.suite import arguments, run_suite
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
-from desktop.xdesktop import (XProgram, colours_on_screen, contrast, frame, read_from_screen, window_property, windows,
-                              without_blanks)
+
+from accessible_program import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
+                                ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, localized_role_name,
+                                missing, pyatspi, wait_for)
+from operator_scenarios import CAPTION, TITLE, Scenarios
+from x_program import (XProgram, colours_on_screen, contrast, frame, read_from_screen, window_property, windows,
+                       without_blanks)
 
 PATHS = arguments(__doc__, "program", "artefacts")
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "tesseract"]

@@ -14,14 +14,15 @@ import subprocess
 import unittest
 
 from desktop import window_manager
-from desktop.accessible import AccessibleProgram, missing, wait_for
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import DEADLINE, NotYet, run
 from desktop.piece import Session
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
 from desktop.x_server import XServer
-from desktop.xdesktop import frame, screen_image, window_property, windows
+
+from accessible_program import AccessibleProgram, missing, wait_for
+from operator_scenarios import CAPTION, TITLE
+from x_program import frame, screen_image, window_property, windows
 
 PATHS = arguments(__doc__, "program", "reference", "artefacts")
 # The window's designed outer size, 537 x 364, at a scale factor of 2.

@@ -8,16 +8,17 @@ Usage: scaled.py PROGRAM
 import subprocess
 import unittest
 
-from desktop.accessible import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, missing,
-                                pyatspi, wait_for)
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import NotYet
 from desktop.piece import Session
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
-from desktop.xdesktop import frame, windows
+
+from accessible_program import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, missing,
+                                pyatspi, wait_for)
+from operator_scenarios import CAPTION, TITLE
+from x_program import frame, windows
 
 PATHS = arguments(__doc__, "program")
 SCREEN = (0, 0, 1280, 800)

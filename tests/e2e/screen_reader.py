@@ -15,16 +15,17 @@ import subprocess
 import unittest
 
 from desktop import deadline
-from desktop.accessible import ROLE_LIST, ROLE_TEXT, AccessibleProgram, find, missing, wait_for
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import run
 from desktop.piece import Session
-from desktop.scenarios import CAPTION
-from desktop.screen_reader import Orca, SpeechDispatcher
+from desktop.speech import Orca, SpeechDispatcher
 from desktop.suite import arguments, run_suite
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
-from desktop.xdesktop import XProgram, windows
+
+from accessible_program import ROLE_LIST, ROLE_TEXT, AccessibleProgram, find, missing, wait_for
+from operator_scenarios import CAPTION
+from x_program import XProgram, windows
 
 PATHS = arguments(__doc__, "program", "session")
 TOOLS = ["Xvfb", "openbox", "xdotool", "orca", "speech-dispatcher"]

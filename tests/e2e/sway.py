@@ -3,11 +3,13 @@
 built program under headless sway, driven and read back over AT-SPI, with Qt's client side of
 the protocol (WAYLAND_DEBUG=client) and sway's own tree (swaymsg); a screenshot by grim.
 
-sway refuses to run headless as root: run as root, the suite copies the program and itself
-into a folder of the system's temporary folder, runs there as the user nobody and removes it.
+sway refuses to run headless as root: run as root, the suite copies the program, itself and
+its drivers into a folder of the system's temporary folder, runs there as the user nobody and
+removes it.
 
 Usage: sway.py PROGRAM ARTEFACT_DIR
 """
+import glob
 import json
 import os
 import re
@@ -18,14 +20,15 @@ import tempfile
 import unittest
 
 import desktop
-from desktop import wayland
-from desktop.accessible import ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from desktop import compositor
 from desktop.buses import AccessibilityBus, SessionBus
 from desktop.deadline import run
 from desktop.piece import Session
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
-from desktop.wayland_program import SET_TITLE, Program
+
+from accessible_program import ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from operator_scenarios import CAPTION, TITLE
+from wayland_program import SET_TITLE, Program
 
 PATHS = arguments(__doc__, "program", "artefacts")
 TOOLS = ["sway", "swaymsg", "grim", "setpriv"]
@@ -87,7 +90,10 @@ def as_ordinary_user(program, artefacts):
         os.chmod(folder, 0o755)
         shutil.copytree(os.path.dirname(desktop.__file__), os.path.join(folder, "desktop"),
                         ignore=shutil.ignore_patterns("__pycache__"))
-        shutil.copy(__file__, folder)
+        # The suite with the drivers beside it, and those the Windows suites share.
+        suites = os.path.dirname(os.path.abspath(__file__))
+        for name in glob.glob(os.path.join(suites, "*.py")) + glob.glob(os.path.join(suites, "..", "*.py")):
+            shutil.copy(name, folder)
         shutil.copy(program, folder)
         home = os.path.join(folder, "home")
         os.makedirs(os.path.join(home, "tmp"))
@@ -113,7 +119,8 @@ def main():
     os.makedirs(PATHS.artefacts, exist_ok=True)
     if os.geteuid() == 0:
         sys.exit(as_ordinary_user(PATHS.program, PATHS.artefacts))
-    run_suite("e2e_sway", TOOLS, Session(SessionBus(), AccessibilityBus(), wayland.Sway()), PATHS.artefacts, missing())
+    run_suite("e2e_sway", TOOLS, Session(SessionBus(), AccessibilityBus(), compositor.Sway()), PATHS.artefacts,
+              missing())
 
 
 if __name__ == "__main__":

@@ -10,14 +10,15 @@ import os
 import tempfile
 import unittest
 
-from desktop.accessible import ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
 from desktop.buses import AccessibilityBus, SessionBus
+from desktop.compositor import Weston
 from desktop.deadline import run
 from desktop.piece import Session
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
-from desktop.wayland import Weston
-from desktop.wayland_program import SET_WINDOW_GEOMETRY, Program
+
+from accessible_program import ROLE_ALERT, ROLE_PUSH_BUTTON, ROLE_TEXT, find, find_all, missing, wait_for
+from operator_scenarios import CAPTION, TITLE
+from wayland_program import SET_WINDOW_GEOMETRY, Program
 
 PATHS = arguments(__doc__, "program", "artefacts")
 

@@ -8,11 +8,12 @@ Usage: e2e_windows.py PROGRAM PROBE ARTEFACT_DIR   (E2E_TESTS="Class.test ..." r
 import unittest
 
 from desktop.deadline import run, wait_for
-from desktop.scenarios import CAPTION, TITLE, Scenarios
 from desktop.suite import arguments, run_suite
-from desktop.windows import (ES_READONLY, SS_ICON, SS_LEFT, SS_NOPREFIX, SS_TYPEMASK, TOOLS, WS_VSCROLL, WindowsDesktop,
-                             message_control)
 from desktop.wine import windows_path
+
+from operator_scenarios import CAPTION, TITLE, Scenarios
+from windows_program import (ES_READONLY, SS_ICON, SS_LEFT, SS_NOPREFIX, SS_TYPEMASK, TOOLS, WS_VSCROLL,
+                             WindowsDesktop, message_control)
 
 WINDOWS = WindowsDesktop(arguments(__doc__, "program", "probe", "artefacts"), "e2e-windows-")
 

@@ -15,9 +15,10 @@ import sys
 import unittest
 
 from desktop.deadline import wait_for
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
-from desktop.windows import TOOLS, WindowsDesktop
+
+from operator_scenarios import CAPTION, TITLE
+from windows_program import TOOLS, WindowsDesktop
 
 PATHS = arguments(__doc__, "program", "probe", "event_probe", "reference", "artefacts")
 WINDOWS = WindowsDesktop(PATHS, "e2e-windows-accessible-")

@@ -16,10 +16,11 @@ import tempfile
 import unittest
 
 from desktop.deadline import equals, run, wait_for
-from desktop.scenarios import CAPTION, TITLE
 from desktop.suite import arguments, run_suite
-from desktop.windows import TOOLS, WindowsDesktop, message_control
-from desktop.xdesktop import colours_on_screen, contrast, read_from_screen, without_blanks
+
+from operator_scenarios import CAPTION, TITLE
+from windows_program import TOOLS, WindowsDesktop, message_control
+from x_program import colours_on_screen, contrast, read_from_screen, without_blanks
 
 PATHS = arguments(__doc__, "program", "probe", "planted", "reference", "artefacts")
 WINDOWS = WindowsDesktop(PATHS, "e2e-windows-desktop-")

@@ -10,8 +10,9 @@ import unittest
 
 from desktop.deadline import NotYet, run, wait_for
 from desktop.suite import arguments, run_suite
-from desktop.windows import SS_ICON, SS_TYPEMASK, TOOLS, WindowsDesktop, box_text
-from desktop.xdesktop import screen_image
+
+from windows_program import SS_ICON, SS_TYPEMASK, TOOLS, WindowsDesktop, box_text
+from x_program import screen_image
 
 WINDOWS = WindowsDesktop(arguments(__doc__, "program", "probe", "artefacts"), "e2e-windows-start-")
 

@@ -8,10 +8,11 @@ import functools
 import os
 import subprocess
 
-from . import deadline
-from .buses import ACCESSIBILITY_BUS_LAUNCHER
-from .deadline import DEADLINE
-from .scenarios import CAPTION
+from desktop import deadline
+from desktop.buses import ACCESSIBILITY_BUS_LAUNCHER
+from desktop.deadline import DEADLINE
+
+from operator_scenarios import CAPTION
 
 try:
     import pyatspi

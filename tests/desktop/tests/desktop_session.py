@@ -13,9 +13,9 @@ import sys
 import unittest
 
 from desktop.buses import AccessibilityBus, SessionBus
+from desktop.compositor import Weston
 from desktop.deadline import DEADLINE, run, wait_for
 from desktop.piece import Session, in_sessions
-from desktop.wayland import Weston
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 

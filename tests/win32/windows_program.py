@@ -16,13 +16,14 @@ import re
 import subprocess
 import tempfile
 
-from .deadline import DEADLINE, NotYet, run, wait_for
-from .piece import Session
-from .scenarios import CAPTION
-from .window_manager import Openbox
-from .wine import WinePrefixes, windows_path
-from .x_server import XServer
-from .xdesktop import XProgram
+from desktop.deadline import DEADLINE, NotYet, run, wait_for
+from desktop.piece import Session
+from desktop.window_manager import Openbox
+from desktop.wine import WinePrefixes, windows_path
+from desktop.x_server import XServer
+
+from operator_scenarios import CAPTION
+from x_program import XProgram
 
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "import", "wine", "wineboot", "wineserver"]
 # The window classes of the controls, by the names the scenarios give them.

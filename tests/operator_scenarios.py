@@ -10,14 +10,15 @@ and wait_for (its polling, with what counts as not yet on its platform).
 import os
 import re
 
-from .deadline import equals, has_length
-from .xdesktop import xpm_pixels
+from desktop.deadline import equals, has_length
+
+from x_program import xpm_pixels
 
 CAPTION = "Auslosung Gewinnspiel"
 TITLE = "Auslosung"
 LINE = re.compile(r"^Ziehung (0|[1-9][0-9]*): ([1-9][0-9]*)$")
 # The icon's design, which both platforms show.
-ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "MAINICON.xpm")
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "MAINICON.xpm")
 
 
 class Scenarios:

@@ -7,7 +7,7 @@ import re
 import subprocess
 import tempfile
 
-from .accessible import AccessibleProgram
+from accessible_program import AccessibleProgram
 
 # An object and its number: "xdg_toplevel@12", or "xdg_toplevel#12" from libwayland 1.23 on.
 TOPLEVEL = r"xdg_toplevel[@#](\d+)"

@@ -6,7 +6,7 @@ windows, window_property, frame, icon_of_size, xpm_pixels, XProgram.
 """
 import re
 
-from .deadline import DEADLINE, run
+from desktop.deadline import DEADLINE, run
 
 
 def screen_image(rect, path, *processing):
