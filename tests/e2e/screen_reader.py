@@ -41,8 +41,9 @@ SPEECH = SpeechDispatcher(PATHS.session)
 ACCESSIBILITY_BUS = AccessibilityBus()
 SESSION = Session(SessionBus(), XServer(), ACCESSIBILITY_BUS, Openbox(), SPEECH)
 ORCA = Orca(PATHS.session, SPEECH)
-# Starts of the program under one Orca: without help, Orca 48 misses one in four or so.
-STARTS = 10
+# Starts of the program under one Orca: without help, Orca 48 missed a window or a button in one
+# start of five or so (docs/ORCA-DEAD-OBJECTS.md).
+STARTS = 15
 
 
 def speaks(line, words):
