@@ -39,7 +39,7 @@ ScreenReaderCatchUp::~ScreenReaderCatchUp() { QAccessible::removeActivationObser
 
 void ScreenReaderCatchUp::accessibilityActiveChanged(bool active)
 {
-    // Qt tells of the same state again when the bus repeats it.
+    // Qt may report the same state more than once.
     if (active == active_)
         return;
     active_ = active;
