@@ -221,8 +221,8 @@ class ProgramStarts(OrcaTest):
             except AssertionError as failure:
                 raise AssertionError("start %d of %d: %s" % (start, STARTS, failure)) from None
             # Closed as users close it, and gone before the next start. Its exit code is not the
-            # point: under AddressSanitizer, Qt 6.4's libQt6Gui leaks 88 bytes at some exits with Orca on
-            # the bus, with and without the catch-up.
+            # point: under AddressSanitizer, Qt 6.4's libQt6Gui leaks 88 bytes at some exits with
+            # Orca on the bus, with and without the catch-up.
             self.program.key("alt+F4")
             self.program.exit_code()
 
