@@ -1,9 +1,10 @@
 """The screen reader of a session: Orca speaking through speech-dispatcher.
 
 API (stable): SpeechDispatcher(folder), Orca(folder, speech); orca.log is the debug log of the
-Orca running or last run, orca.said(since) its utterances, orca.cause(failure) the failure with
-the cause that log names. The folder (the suite's) gets each one's home, every Orca's log one
-after another (orca.log) and what speech-dispatcher was given to say (speech.txt).
+Orca running or last run, orca.said(since) its utterances, orca.cause(failure, since) the
+failure with the cause that log names from that position on. The folder (the suite's) gets
+each one's home, every Orca's log one after another (orca.log) and what speech-dispatcher was
+given to say (speech.txt).
 """
 import codecs
 import os
@@ -19,6 +20,10 @@ from .piece import Piece
 # it holds for one of them, a new program's too.
 RECORDED_DEAD = "Adding to known dead objects"
 DEFUNCT = re.compile(r"Ignoring defunct object.*")
+# A program joining the desktop, and a window's activation, as Orca 43 ("[application | name]")
+# and Orca 48 ("[application: 'name']") log them.
+JOINED = re.compile(r"children-changed:add for \[desktop frame\b[^\]]*\] in .*?\[application(?: \| |: ')([^'\]]*)'?\]\)")
+ACTIVATED = "EVENT MANAGER: window:activate for"
 # An utterance in Orca's debug log, to the quote that ends its line but for a voice and the speech
 # settings; a long one goes on in indented lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'[^\S\n]*(?:voice=\S*[^\S\n]*)?(?:\{[^\n]*)?(?:\n|$)", re.DOTALL)
@@ -129,12 +134,17 @@ class Orca(Piece):
         if self.copy.is_alive():
             raise RuntimeError("the copy of Orca's log goes on: the terminal is open elsewhere")
 
-    def cause(self, failure):
-        """The failure, with what Orca's log names as its cause where it gives one."""
-        dropped = DEFUNCT.findall(self.log)
+    def cause(self, failure, since=0):
+        """The failure, with what Orca's log from `since` on names as its cause where it gives one."""
+        log = self.log[since:]
+        dropped = DEFUNCT.findall(log)
         if dropped and RECORDED_DEAD in self.log:
             return ("%s; Orca took objects of the program for dead ones and dropped their events (%d times: %r),"
                     " see docs/ORCA-DEAD-OBJECTS.md" % (failure, len(dropped), dropped[0]))
+        joined = [found for found in JOINED.finditer(log) if found.group(1) != "orca"]
+        if joined and ACTIVATED not in log[joined[-1].end():]:
+            return ("%s; the program joined the desktop (application %r) but no window of it was activated"
+                    " for Orca" % (failure, joined[-1].group(1)))
         return failure
 
     def said(self, since=0):

@@ -7,10 +7,12 @@ Usage: screen_reader.py PROGRAM SESSION_DIR   (E2E_TESTS="Class.test ..." runs o
 SESSION_DIR gets the homes of speech-dispatcher and Orca, Orca's log (orca.log) and what
 speech-dispatcher was given to say (speech.txt).
 """
+import contextlib
 import fcntl
 import os
 import re
 import shutil
+import signal
 import unittest
 
 from desktop import deadline
@@ -35,8 +37,12 @@ FOCUS_CHANGE = re.compile(r"Changing locus ?of ?focus from .*", re.IGNORECASE)
 FOCUS_TO_LIST = re.compile(r"Changing locus ?of ?focus from .* to \[list\b", re.IGNORECASE)
 SPEECH = SpeechDispatcher(PATHS.session)
 # The session with speech, for the whole suite; each test starts an Orca of its own in it.
-SESSION = Session(SessionBus(), XServer(), AccessibilityBus(), Openbox(), SPEECH)
+ACCESSIBILITY_BUS = AccessibilityBus()
+SESSION = Session(SessionBus(), XServer(), ACCESSIBILITY_BUS, Openbox(), SPEECH)
 ORCA = Orca(PATHS.session, SPEECH)
+# Starts of the program under one Orca: without help, Orca 48 missed a window or a button in one
+# start of five or so (docs/ORCA-DEAD-OBJECTS.md).
+STARTS = 15
 
 
 def speaks(line, words):
@@ -44,11 +50,31 @@ def speaks(line, words):
     return re.search(r"(^| )%s\.?$" % re.escape(line), words) is not None
 
 
+@contextlib.contextmanager
+def paused(process):
+    """The process stopped (SIGSTOP) while the block runs."""
+    os.kill(process.pid, signal.SIGSTOP)
+    try:
+        yield
+    finally:
+        os.kill(process.pid, signal.SIGCONT)
+
+
+def set_screen_reader_setting(on):
+    """The desktop's screen-reader setting, which programs read from the accessibility bus's launcher."""
+    for name in ["IsEnabled", "ScreenReaderEnabled"]:
+        run("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + name,
+            "variant:boolean:" + ("true" if on else "false"))
+
+
 class Program(XProgram, AccessibleProgram):
-    def __init__(self):
-        self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
-        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
-        self.activate()
+    def __init__(self, until_active=contextlib.nullcontext()):
+        """Started, and its window active; `until_active` holds from the start until then."""
+        with until_active:
+            self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
+            self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
+            self.activate()
         self.attach()
 
     def wait_until_active(self):
@@ -59,17 +85,14 @@ class Program(XProgram, AccessibleProgram):
         return [item.name for item in find(self.frame, ROLE_LIST)]
 
 
-class ScreenReader(unittest.TestCase):
+class OrcaTest(unittest.TestCase):
+    """A test with an Orca of its own, and what it hears."""
+
     def setUp(self):
-        # A user's Orca runs before the program starts. Each test has an Orca of its own: a program
-        # started again under the same Orca 48 may go unheard for a minute, which no program can
-        # avoid (docs/ORCA-DEAD-OBJECTS.md).
         self.program = None
+        # Where Orca's log of this program's run begins.
+        self.log_start = 0
         self.addCleanup(self.stop)
-        SESSION.start_piece(ORCA)
-        self.program = Program()
-        # Keys before Orca's focus is in the list would race its first presentation.
-        self.wait_on_orca(lambda: ORCA.log, "Orca's focus in the list", FOCUS_TO_LIST.search)
 
     def stop(self):
         if self.program:
@@ -77,12 +100,22 @@ class ScreenReader(unittest.TestCase):
         if ORCA in SESSION.started:
             SESSION.stop_piece(ORCA)
 
+    def start_program(self, until_active=contextlib.nullcontext()):
+        if self.program:
+            self.program.close()
+        self.log_start = len(ORCA.log)
+        self.program = Program(until_active)
+
+    def wait_presented(self):
+        """Until Orca has presented the window: its focus in the list."""
+        self.wait_on_orca(lambda: ORCA.log[self.log_start:], "Orca's focus in the list", FOCUS_TO_LIST.search)
+
     def wait_on_orca(self, read, what, until):
         """read() once `until` accepts it; a failure names the cause that Orca's log gives."""
         try:
             return deadline.wait_for(read, what, until)
         except AssertionError as failure:
-            raise AssertionError(ORCA.cause(str(failure))) from None
+            raise AssertionError(ORCA.cause(str(failure), self.log_start)) from None
 
     def press(self, key):
         """Presses the key and returns the number of utterances before it."""
@@ -113,6 +146,17 @@ class ScreenReader(unittest.TestCase):
         wait_for(lambda: find(self.program.frame, ROLE_TEXT).queryText().getText(0, -1), "the typed count",
                  lambda text: text == count)
         return self.hear_button(self.press("shift+Tab"))
+
+
+
+class ScreenReader(OrcaTest):
+    def setUp(self):
+        # A user's Orca runs before the program starts.
+        super().setUp()
+        SESSION.start_piece(ORCA)
+        self.start_program()
+        # Keys before Orca's focus is in the list would race its first presentation.
+        self.wait_presented()
 
     def test_count_box_named_on_focus(self):
         self.hear_button(self.press("Tab"))
@@ -155,6 +199,55 @@ class ScreenReader(unittest.TestCase):
         self.replace_count("50")
         for draw in range(1, 3):
             self.check_draw_spoken_once(draw)
+
+
+class ProgramStarts(OrcaTest):
+    """The program started as users start it, each start heard: the window, then the button after Tab."""
+
+    def check_heard(self):
+        self.wait_presented()
+        self.hear_button(self.press("Tab"))
+
+    def test_heard_at_each_start_under_one_orca(self):
+        # Orca 48 takes the objects of a program that has exited for dead, and the next start's
+        # objects may have their addresses (docs/ORCA-DEAD-OBJECTS.md).
+        SESSION.start_piece(ORCA)
+        for start in range(1, STARTS + 1):
+            self.start_program()
+            try:
+                self.check_heard()
+            except AssertionError as failure:
+                raise AssertionError("start %d of %d: %s" % (start, STARTS, failure)) from None
+            # Closed as users close it, and gone before the next start. Its exit code is not the
+            # point: under AddressSanitizer, Qt 6.4's libQt6Gui leaks 88 bytes at some exits with
+            # Orca on the bus, with and without the catch-up.
+            self.program.key("alt+F4")
+            self.program.exit_code()
+
+    def test_heard_with_the_accessibility_bus_late(self):
+        # The launcher answers the program's request for the bus's address only once the window
+        # is active, as a busy machine may. (The program is told to be accessible whatever the
+        # setting, so it asks the launcher for nothing else.)
+        SESSION.start_piece(ORCA)
+        self.start_program(until_active=paused(ACCESSIBILITY_BUS.processes[0]))
+        self.check_heard()
+
+    def check_heard_with_orca_started_after(self, setting_on):
+        self.addCleanup(set_screen_reader_setting, False)
+        set_screen_reader_setting(setting_on)
+        self.start_program()
+        set_screen_reader_setting(True)
+        SESSION.start_piece(ORCA)
+        self.log_start = 0
+        self.check_heard()
+
+    def test_heard_with_orca_started_after_and_the_setting_on(self):
+        # Orca started again after it crashed.
+        self.check_heard_with_orca_started_after(True)
+
+    def test_heard_with_orca_started_after_and_the_setting_turned_on_then(self):
+        # A user who starts the program, then turns the screen reader on.
+        self.check_heard_with_orca_started_after(False)
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "ErrorMessageBox.h"
+#include "ScreenReaderCatchUp.h"
 #include "TForm1.h"
 #include "TestDeadline.h"
 
@@ -76,6 +77,8 @@ private slots:
     void countBoxFocusedBeforeItsTextIsSelected_data();
     void countBoxFocusedBeforeItsTextIsSelected();
     void reportDescribedByItsMessage();
+    void windowShownAfreshWhenTheBridgeComesOn_data();
+    void windowShownAfreshWhenTheBridgeComesOn();
 };
 
 void ScreenReaderEventsTest::initTestCase()
@@ -149,6 +152,46 @@ void ScreenReaderEventsTest::reportDescribedByItsMessage()
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
     QCOMPARE(alert->text(QAccessible::Description), message);
+}
+
+void ScreenReaderEventsTest::windowShownAfreshWhenTheBridgeComesOn_data()
+{
+    QTest::addColumn<bool>("activeBefore");
+
+    QTest::newRow("window active before") << true;
+    QTest::newRow("window activated after") << false;
+}
+
+// The bridge is on for the whole test program, so it is the catch-up's own observer that is
+// told that it has come on.
+void ScreenReaderEventsTest::windowShownAfreshWhenTheBridgeComesOn()
+{
+    QFETCH(bool, activeBefore);
+    TForm1 form;
+    if (activeBefore)
+        showActive(form);
+    else
+        form.show();
+    heard.clear();
+
+    ScreenReaderCatchUp catchUp;
+    catchUp.accessibilityActiveChanged(true);
+    if (!activeBefore)
+        showActive(form);
+
+    // Everything the catch-up sends, it sends at once, the reinsertion first.
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), TestDeadlineMs());
+    QCOMPARE(heard.first().type, QAccessible::ObjectCreated);
+    QCOMPARE(heard.first().object->parent(), &form);
+    QList<QAccessible::Event> afterwards;
+    for (const Heard& what : heard.mid(1)) {
+        if (what.object == &form || what.object == QApplication::focusWidget())
+            afterwards.append(what.type);
+    }
+    // The activation once, by the catch-up or by Qt, and the focus with it.
+    QCOMPARE(afterwards.count(QAccessible::StateChanged), 1);
+    if (activeBefore)
+        QCOMPARE(afterwards, (QList<QAccessible::Event> { QAccessible::StateChanged, QAccessible::Focus }));
 }
 
 TAPPLICATION_TEST_MAIN(ScreenReaderEventsTest)

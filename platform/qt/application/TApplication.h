@@ -2,6 +2,7 @@
 
 #include "ApplicationBase.h"
 #include "DisplayFailureGuard.h"
+#include "ScreenReaderCatchUp.h"
 #include "TForm.h"
 
 #include <QApplication>
@@ -30,4 +31,5 @@ public:
 
 private:
     QTranslator qtTexts_;
+    ScreenReaderCatchUp screenReader_;
 };
