@@ -39,6 +39,7 @@ test)
         clang libclang-rt-dev
         locales
         qt6ct
+        fonts-urw-base35
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)
