@@ -13,7 +13,7 @@ purpose=${1:-run}
 
 packages=(
     cmake ninja-build g++ pkg-config python3
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-dejavu-core
     qt6-translations-l10n
     qt6-wayland
@@ -41,6 +41,7 @@ test)
         clang libclang-rt-dev
         locales
         qt6ct
+        fonts-urw-base35
     )
     # The tests also run under these locales.
     locales=(de_DE tr_TR en_US)

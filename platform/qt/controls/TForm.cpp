@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "DesignFamilyAlias.h"
 #include "KeepOnScreen.h"
 #include "QtString.h"
 
@@ -46,9 +47,7 @@ int TForm::ScreenPixelsPerInch() const { return 96; }
 
 void TForm::ApplyFont(const String& name, int pixelHeight)
 {
-    // "MS Sans Serif" is rarely installed on Linux; DejaVu Sans at the same pixel size has the
-    // design's text height of 13.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    AliasDesignFamily();
     QFont designed;
     designed.setFamilies({ ToQString(name) });
     designed.setPixelSize(pixelHeight);
