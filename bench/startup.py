@@ -20,6 +20,7 @@ is mapped (the DAMAGE extension, watched from a separate client). Peak memory is
 """
 import os
 import random
+import re
 import shutil
 import statistics
 import subprocess
@@ -81,6 +82,18 @@ def measure(command, display_name, environment):
     return first_frame, peak
 
 
+def remove_wine_server_folder(prefix):
+    """Debian's Wine keeps a prefix's server in a folder wine-XXXXXX of /tmp, which the prefix's
+    file "wineserver" names, and leaves it there when the server ends."""
+    try:
+        with open(os.path.join(prefix, "wineserver"), encoding="ascii") as file:
+            name = file.read().strip()
+    except FileNotFoundError:
+        return
+    if re.fullmatch(r"wine-[A-Za-z0-9]{6}", name):
+        shutil.rmtree(os.path.join("/tmp", name), ignore_errors=True)
+
+
 def wine_environment(display_name, prefix):
     environment = dict(os.environ, DISPLAY=display_name, WINEPREFIX=prefix, WINEARCH="win32", WINEDEBUG="-all",
                        WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -118,6 +131,7 @@ def main():
     finally:
         if wine:
             subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix), timeout=30)
+            remove_wine_server_folder(prefix)
             shutil.rmtree(prefix, ignore_errors=True)
         server.terminate()
         server.wait(timeout=10)
