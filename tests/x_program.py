@@ -2,11 +2,12 @@
 input to a program's window.
 
 API (stable): screen_image, read_from_screen, without_blanks, colours_on_screen, contrast,
-windows, window_property, frame, icon_of_size, xpm_pixels, XProgram.
+windows, shown_window, window_property, frame, icon_of_size, xpm_pixels, XProgram.
 """
 import re
+import subprocess
 
-from desktop.deadline import DEADLINE, run
+from desktop.deadline import DEADLINE, NotYet, run, wait_for
 
 
 def screen_image(rect, path, *processing):
@@ -54,9 +55,42 @@ def contrast(colours):
 
 def windows(process, name=None):
     """The process's visible X windows of that name, or of any name."""
-    pattern = ["--name", "^" + re.escape(name) + "$"] if name else []
-    return run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), *pattern,
-               check=False).split()
+    return searched(process, "--onlyvisible", *(["--name", "^" + re.escape(name) + "$"] if name else [])).split()
+
+
+def searched(process, *criteria):
+    """What xdotool's search for the process's windows prints. It finds none (exit code 1), or it
+    fails on a window that goes while it searches: that also ends it with 1, with the X error."""
+    search = subprocess.run(["xdotool", "search", "--all", "--pid", str(process.pid), *criteria],
+                            capture_output=True, text=True, timeout=DEADLINE)
+    if search.stderr:
+        raise NotYet("xdotool: %s" % search.stderr.strip())
+    return search.stdout
+
+
+def shown_window(process, name, what):
+    """The process's visible window of that name, waited for. A failed wait says which windows
+    of the process the X server has and how each is mapped; a process that ends fails it at once."""
+    def read():
+        found = windows(process, name)
+        if found:
+            return found[0]
+        if process.poll() is not None:
+            raise AssertionError("%s ended with exit code %d before it showed" % (what, process.returncode))
+        raise NotYet(windows_of(process))
+    return wait_for(read, what)
+
+
+def windows_of(process):
+    """Each X window of the process, shown or not, with its name and map state as xwininfo
+    gives them."""
+    told = []
+    for window in searched(process).split():
+        info = run("xwininfo", "-id", window, check=False)
+        named = re.search(r"Window id: \S+ (.*)", info)
+        state = re.search(r"Map State: (\w+)", info)
+        told.append("%s %s %s" % (window, named.group(1) if named else "(gone)", state.group(1) if state else ""))
+    return "; ".join(told) or "no window of the process on the X server"
 
 
 def window_property(window, name):

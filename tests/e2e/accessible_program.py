@@ -1,9 +1,10 @@
 """What the suites that read the program over AT-SPI share: the program run with its
 accessibility on, and finding things in its tree.
 
-API (stable): missing, wait_for, application, find, find_all, localized_role_name,
+API (stable): missing, wait_for, closed_on_failure, application, find, find_all, localized_role_name,
 accessibility_bus, AccessibleProgram, pyatspi and the ROLE_* it uses.
 """
+import contextlib
 import functools
 import os
 import subprocess
@@ -40,6 +41,17 @@ def missing():
 def wait_for(read, what, until=bool):
     # The accessibility tree may be mid-update.
     return deadline.wait_for(read, what, until, passing=(Exception,))
+
+
+@contextlib.contextmanager
+def closed_on_failure(program):
+    """The program closed where the block fails as it starts, so that one whose window never
+    showed leaves nothing on the server for the next test."""
+    try:
+        yield program
+    except BaseException:
+        program.close()
+        raise
 
 
 def application(process):

@@ -17,11 +17,11 @@ from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 
 from accessible_program import (ROLE_ALERT, ROLE_FRAME, ROLE_LABEL, ROLE_LIST, ROLE_MENU_ITEM, ROLE_POPUP_MENU,
-                                ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, find_all, localized_role_name,
-                                missing, pyatspi, wait_for)
+                                ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, closed_on_failure, find, find_all,
+                                localized_role_name, missing, pyatspi, wait_for)
 from operator_scenarios import CAPTION, TITLE, Scenarios
-from x_program import (XProgram, colours_on_screen, contrast, frame, read_from_screen, window_property, windows,
-                       without_blanks)
+from x_program import (XProgram, colours_on_screen, contrast, frame, read_from_screen, shown_window, window_property,
+                       windows, without_blanks)
 
 PATHS = arguments(__doc__, "program", "artefacts")
 TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "tesseract"]
@@ -45,9 +45,10 @@ class Program(XProgram, AccessibleProgram):
 
     def __init__(self, **settings):
         self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings))
-        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
-        self.activate()
-        self.attach()
+        with closed_on_failure(self):
+            self.window = shown_window(self.process, CAPTION, "the draw window")
+            self.activate()
+            self.attach()
 
     wait_for = staticmethod(wait_for)
 
@@ -112,7 +113,7 @@ class Program(XProgram, AccessibleProgram):
         return path
 
     def report_window(self):
-        return wait_for(lambda: windows(self.process, TITLE), "the report's window")[0]
+        return shown_window(self.process, TITLE, "the report's window")
 
     def screenshot_report(self, name):
         return self.screenshot(name, self.report_window())

@@ -21,9 +21,9 @@ from desktop.piece import Session
 from desktop.suite import arguments, run_suite
 from desktop.x_server import XServer
 
-from accessible_program import AccessibleProgram, missing, wait_for
+from accessible_program import AccessibleProgram, closed_on_failure, missing, wait_for
 from operator_scenarios import CAPTION, TITLE
-from x_program import frame, screen_image, window_property, windows
+from x_program import frame, screen_image, shown_window, window_property
 
 PATHS = arguments(__doc__, "program", "reference", "artefacts")
 # The window's designed outer size, 537 x 364, at a scale factor of 2.
@@ -95,13 +95,14 @@ def described(box, owner):
 class Program(AccessibleProgram):
     def __init__(self, **settings):
         self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", **settings))
-        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
-        self.attach()
+        with closed_on_failure(self):
+            self.window = shown_window(self.process, CAPTION, "the draw window")
+            self.attach()
 
     def open_box(self):
         """The failure report's window."""
         self.report_for("x")
-        return wait_for(lambda: windows(self.process, TITLE), "the report's window")[0]
+        return shown_window(self.process, TITLE, "the report's window")
 
 
 class Reference:
@@ -111,13 +112,14 @@ class Reference:
         output = kept(os.path.basename(PATHS.reference))
         self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE],
                                         env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=output, stderr=output)
-        self.window = wait_for(lambda: windows(self.process, CAPTION), "the reference's window")[0]
+        with closed_on_failure(self):
+            self.window = shown_window(self.process, CAPTION, "the reference's window")
 
     def open_box(self):
         wait_for(lambda: framed(self.window), "the reference's window framed")
         # Its button fills the window.
         run("xdotool", "mousemove", "--window", self.window, "200", "150", "click", "1")
-        return wait_for(lambda: windows(self.process, TITLE), "the stock message box")[0]
+        return shown_window(self.process, TITLE, "the stock message box")
 
     def close(self):
         self.process.kill()

@@ -14,10 +14,10 @@ from desktop.suite import arguments, run_suite
 from desktop.window_manager import Openbox
 from desktop.x_server import XServer
 
-from accessible_program import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram, find, missing,
-                                pyatspi, wait_for)
+from accessible_program import (ROLE_LABEL, ROLE_LIST, ROLE_PUSH_BUTTON, ROLE_TEXT, AccessibleProgram,
+                                closed_on_failure, find, missing, pyatspi, wait_for)
 from operator_scenarios import CAPTION, TITLE
-from x_program import frame, windows
+from x_program import frame, shown_window
 
 PATHS = arguments(__doc__, "program")
 SCREEN = (0, 0, 1280, 800)
@@ -34,8 +34,9 @@ class Program(AccessibleProgram):
 
     def __init__(self, scale):
         self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale)))
-        self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
-        self.attach()
+        with closed_on_failure(self):
+            self.window = shown_window(self.process, CAPTION, "the draw window")
+            self.attach()
 
     def framed(self):
         """The frame, once the window manager has framed the window where it stays; not yet before."""
@@ -92,7 +93,7 @@ class Scaled(unittest.TestCase):
         p = self.program
         alert = p.report_for("x")
         self.assertEqual(find(alert, ROLE_TEXT).name, "'x' ist kein gültiger Integerwert.")
-        report = wait_for(lambda: windows(p.process, TITLE), "the report's window")[0]
+        report = shown_window(p.process, TITLE, "the report's window")
         rectangle = wait_for(lambda: frame(report)[2] > 0 and frame(report), "the framed report")
         self.assertTrue(on_screen(rectangle), rectangle)
 

@@ -26,7 +26,7 @@ from desktop.x_server import XServer
 
 from accessible_program import ROLE_LIST, ROLE_TEXT, AccessibleProgram, find, missing, wait_for
 from operator_scenarios import CAPTION
-from x_program import XProgram, windows
+from x_program import XProgram, shown_window
 
 PATHS = arguments(__doc__, "program", "session")
 TOOLS = ["Xvfb", "openbox", "xdotool", "orca", "speech-dispatcher"]
@@ -73,7 +73,7 @@ class Program(XProgram, AccessibleProgram):
         """Started, and its window active; `until_active` holds from the start until then."""
         with until_active:
             self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
-            self.window = wait_for(lambda: windows(self.process, CAPTION), "the draw window")[0]
+            self.window = shown_window(self.process, CAPTION, "the draw window")
             self.activate()
         self.attach()
 
