@@ -110,8 +110,13 @@ class Reference:
 
     def __init__(self):
         output = kept(os.path.basename(PATHS.reference))
-        self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE],
-                                        env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=output, stderr=output)
+        # Started as the program is, accessible whatever the desktop's setting. Otherwise Qt asks
+        # the accessibility bus's launcher for that setting, twice, synchronously, before the
+        # window shows, and a launcher that answers late holds the window back by up to 25 s a
+        # question (50 s with the launcher paused, against 0.13 s with this variable).
+        settings = dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE], env=dict(os.environ, **settings),
+                                        stdout=output, stderr=output)
         with closed_on_failure(self):
             self.window = shown_window(self.process, CAPTION, "the reference's window")
 
