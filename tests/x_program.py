@@ -4,6 +4,7 @@ input to a program's window.
 API (stable): screen_image, read_from_screen, without_blanks, colours_on_screen, contrast,
 windows, shown_window, window_property, frame, icon_of_size, xpm_pixels, XProgram.
 """
+import os
 import re
 import subprocess
 
@@ -21,7 +22,10 @@ def screen_image(rect, path, *processing):
 def read_from_screen(rect, path):
     """The words OCR reads in that rectangle of the screen, enlarged twice, one blank apart."""
     image = screen_image(rect, path, "-resize", "200%")
-    return " ".join(run("tesseract", image, "-", "-l", "deu", "--psm", "6").split())
+    # On one thread: tesseract's OpenMP threads wait for each other by spinning, which on a busy
+    # machine took 1 to 42 s for a report's image, against 0.3 s on one thread.
+    return " ".join(run("tesseract", image, "-", "-l", "deu", "--psm", "6",
+                        env=dict(os.environ, OMP_THREAD_LIMIT="1")).split())
 
 
 def without_blanks(text):
