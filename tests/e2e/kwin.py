@@ -116,19 +116,20 @@ class Reference:
         # question (50 s with the launcher paused, against 0.13 s with this variable).
         settings = dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([PATHS.reference, CAPTION, TITLE, MESSAGE], env=dict(os.environ, **settings),
-                                        stdout=output, stderr=output)
+                                        stdin=subprocess.PIPE, stdout=output, stderr=output)
         with closed_on_failure(self):
             self.window = shown_window(self.process, CAPTION, "the reference's window")
 
     def open_box(self):
         wait_for(lambda: framed(self.window), "the reference's window framed")
-        # Its button fills the window.
-        run("xdotool", "mousemove", "--window", self.window, "200", "150", "click", "1")
+        # A line on its input opens the box.
+        self.process.stdin.write(b"\n")
+        self.process.stdin.flush()
         return shown_window(self.process, TITLE, "the stock message box")
 
     def close(self):
         self.process.kill()
-        self.process.wait(timeout=DEADLINE)
+        self.process.communicate(timeout=DEADLINE)
 
 
 class KWin(unittest.TestCase):

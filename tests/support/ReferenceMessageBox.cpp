@@ -1,12 +1,15 @@
 // Qt's stock message box, which the X11 suites compare the failure report with: what a window
 // manager offers on it. A plain window of the caption given, as the program's is, opens a
-// QMessageBox::critical over itself when its button is pressed, as the program's report opens.
+// QMessageBox::critical over itself when a line arrives on its standard input. The program's
+// report is opened without X input too (over AT-SPI), and a click could be lost on a busy
+// machine, where the window is framed but not yet taking input.
 //   ReferenceMessageBox WINDOW_CAPTION BOX_CAPTION TEXT
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QSocketNotifier>
 #include <QWidget>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -16,14 +19,13 @@ int main(int argc, char* argv[])
         return 2;
     QWidget window;
     window.setWindowTitle(arguments[1]);
-    auto* button = new QPushButton(QStringLiteral("Melden"), &window);
-    // A click anywhere in the window presses it.
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(button);
     window.resize(400, 300);
-    QObject::connect(button, &QPushButton::clicked, &window,
-        [&] { QMessageBox::critical(&window, arguments[2], arguments[3]); });
+    QSocketNotifier line(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&line, &QSocketNotifier::activated, &window, [&] {
+        // Once: at the end of its input the notifier would fire again and again.
+        line.setEnabled(false);
+        QMessageBox::critical(&window, arguments[2], arguments[3]);
+    });
     window.show();
     return QApplication::exec();
 }
