@@ -69,7 +69,10 @@ class AccessibilityBus(Piece):
     bus starts."""
 
     def start(self, session):
-        self.spawn([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"])
+        # The launcher keeps the screen-reader setting (org.a11y.Status) in GSettings. In memory,
+        # it is the session's own, off at the start, whatever the user's dconf holds; dconf would
+        # also lose every change, having no service on the session's bus.
+        self.spawn([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"], env=dict(os.environ, GSETTINGS_BACKEND="memory"))
 
     def wait_ready(self):
         # Until the launcher owns its name, a request for the bus would have the session bus
