@@ -1,7 +1,8 @@
 """The D-Bus buses of a session: the session bus and the accessibility (AT-SPI) bus.
 
 API (stable): SessionBus(services=None) (ready, it sets DBUS_SESSION_BUS_ADDRESS),
-AccessibilityBus() (ready once its registry answers), ACCESSIBILITY_BUS_LAUNCHER.
+AccessibilityBus() (ready once its registry answers; its screen-reader setting in memory, off
+at the start), ACCESSIBILITY_BUS_LAUNCHER.
 """
 import os
 import subprocess

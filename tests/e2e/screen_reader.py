@@ -241,7 +241,8 @@ class ProgramStarts(OrcaTest):
         set_screen_reader_setting(setting_on)
         self.start_program(attached=False)
         set_screen_reader_setting(True)
-        # Qt 6.4 reads the setting only at start (ScreenReaderSettingFollower.h).
+        # On the accessibility bus once the setting is on; with Qt 6.4 only through the program's
+        # follower of the setting (ScreenReaderSettingFollower.h).
         self.program.attach()
         SESSION.start_piece(ORCA)
         self.log_start = 0
