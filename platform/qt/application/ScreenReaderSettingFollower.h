@@ -24,5 +24,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void StatusChanged(const QString& interfaceName, const QVariantMap& changed, const QStringList&);
+    void StatusChanged(
+        const QString& interfaceName, const QVariantMap& changed, const QStringList&);
 };
