@@ -1,7 +1,8 @@
 """The D-Bus buses of a session: the session bus and the accessibility (AT-SPI) bus.
 
 API (stable): SessionBus(services=None) (ready, it sets DBUS_SESSION_BUS_ADDRESS),
-AccessibilityBus() (ready once its registry answers), ACCESSIBILITY_BUS_LAUNCHER.
+AccessibilityBus() (ready once its registry answers; its screen-reader setting in memory, off
+at the start), ACCESSIBILITY_BUS_LAUNCHER.
 """
 import os
 import subprocess
@@ -69,7 +70,10 @@ class AccessibilityBus(Piece):
     bus starts."""
 
     def start(self, session):
-        self.spawn([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"])
+        # The launcher keeps the screen-reader setting (org.a11y.Status) in GSettings. In memory,
+        # it is the session's own, off at the start, whatever the user's dconf holds; dconf would
+        # also lose every change, having no service on the session's bus.
+        self.spawn([ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"], env=dict(os.environ, GSETTINGS_BACKEND="memory"))
 
     def wait_ready(self):
         # Until the launcher owns its name, a request for the bus would have the session bus

@@ -106,11 +106,15 @@ class AccessibleProgram:
     """One run of the program with its accessibility on: its process, and once attached its
     application (self.app) and draw window (self.frame) on the bus."""
 
-    def launch(self, program, settings, unset=(), **streams):
+    def launch(self, program, settings, unset=(), whatever_the_setting=True, **streams):
         """Started with those settings, without those variables; its output kept unless the
-        streams say otherwise."""
-        environment = {key: value for key, value in os.environ.items() if key not in unset}
-        environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
+        streams say otherwise. Accessible whatever the desktop's screen-reader setting, unless
+        told to follow it as it does for users."""
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in unset and key != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        if whatever_the_setting:
+            environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        environment.update(settings)
         streams.setdefault("stdout", kept(os.path.basename(program)))
         streams.setdefault("stderr", streams["stdout"])
         self.process = subprocess.Popen([program], env=environment, **streams)

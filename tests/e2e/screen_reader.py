@@ -69,13 +69,16 @@ def set_screen_reader_setting(on):
 
 
 class Program(XProgram, AccessibleProgram):
-    def __init__(self, until_active=contextlib.nullcontext()):
-        """Started, and its window active; `until_active` holds from the start until then."""
+    def __init__(self, until_active=contextlib.nullcontext(), whatever_the_setting=False, attached=True):
+        """Started, and its window active; `until_active` holds from the start until then. It
+        follows the desktop's screen-reader setting, as for users, unless told otherwise; once
+        attached, it is on the accessibility bus."""
         with until_active:
-            self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"))
+            self.launch(PATHS.program, dict(QT_QPA_PLATFORM="xcb"), whatever_the_setting=whatever_the_setting)
             self.window = shown_window(self.process, CAPTION, "the draw window")
             self.activate()
-        self.attach()
+        if attached:
+            self.attach()
 
     def wait_until_active(self):
         wait_for(lambda: run("xdotool", "getactivewindow").strip(), "the draw window to be active",
@@ -93,6 +96,8 @@ class OrcaTest(unittest.TestCase):
         # Where Orca's log of this program's run begins.
         self.log_start = 0
         self.addCleanup(self.stop)
+        # As a user who has a screen reader has it.
+        set_screen_reader_setting(True)
 
     def stop(self):
         if self.program:
@@ -100,11 +105,11 @@ class OrcaTest(unittest.TestCase):
         if ORCA in SESSION.started:
             SESSION.stop_piece(ORCA)
 
-    def start_program(self, until_active=contextlib.nullcontext()):
+    def start_program(self, **how):
         if self.program:
             self.program.close()
         self.log_start = len(ORCA.log)
-        self.program = Program(until_active)
+        self.program = Program(**how)
 
     def wait_presented(self):
         """Until Orca has presented the window: its focus in the list."""
@@ -227,16 +232,18 @@ class ProgramStarts(OrcaTest):
     def test_heard_with_the_accessibility_bus_late(self):
         # The launcher answers the program's request for the bus's address only once the window
         # is active, as a busy machine may. (The program is told to be accessible whatever the
-        # setting, so it asks the launcher for nothing else.)
+        # setting, so it asks the launcher for nothing else: reading the setting would wait.)
         SESSION.start_piece(ORCA)
-        self.start_program(until_active=paused(ACCESSIBILITY_BUS.processes[0]))
+        self.start_program(until_active=paused(ACCESSIBILITY_BUS.processes[0]), whatever_the_setting=True)
         self.check_heard()
 
     def check_heard_with_orca_started_after(self, setting_on):
-        self.addCleanup(set_screen_reader_setting, False)
         set_screen_reader_setting(setting_on)
-        self.start_program()
+        self.start_program(attached=False)
         set_screen_reader_setting(True)
+        # On the accessibility bus once the setting is on; with Qt 6.4 only through the program's
+        # follower of the setting (ScreenReaderSettingFollower.h).
+        self.program.attach()
         SESSION.start_piece(ORCA)
         self.log_start = 0
         self.check_heard()

@@ -7,6 +7,9 @@
 #include "QtString.h"
 
 #include <QLibraryInfo>
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "ScreenReaderSettingFollower.h"
+#endif
 
 static_assert(ApplicationClass<TApplication, TForm>);
 
@@ -38,6 +41,10 @@ TApplication::TApplication(int& argc, char** argv)
 int TApplication::RunMainForm(TForm& main)
 {
     main.show();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Owned by the window.
+    new ScreenReaderSettingFollower(main);
+#endif
     return QApplication::exec();
 }
 
