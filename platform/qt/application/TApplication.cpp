@@ -6,8 +6,6 @@
 #include "ProgramIcon.h"
 #include "QtString.h"
 
-#include <QLibraryInfo>
-
 static_assert(ApplicationClass<TApplication, TForm>);
 
 QtApplicationInstance::QtApplicationInstance(int& argc, char** argv)
@@ -28,9 +26,7 @@ TApplication::TApplication(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.auslosung.Auslosung"));
     // The program speaks German only, so Qt's own texts do too, whatever the locale. Without
     // the translation (Debian: qt6-translations-l10n) they stay English and all else works.
-    if (qtTexts_.load(
-            QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts_);
+    QApplication::installTranslator(&qtTexts_);
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleRoles();
 }
