@@ -12,9 +12,11 @@ QString QtTextsOnDemand::translate(
     if (context && std::strcmp(context, "QGuiApplication") == 0
         && std::strcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
         return QStringLiteral("LTR");
-    std::call_once(read_, [this] {
+    const QMutexLocker lock(&reading_);
+    if (!read_) {
         (void)texts_.load(
             QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    });
+        read_ = true;
+    }
     return texts_.translate(context, sourceText, disambiguation, n);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QMutex>
 #include <QTranslator>
-
-#include <mutex>
 
 // Qt's own texts in German (qtbase_de), read from Qt's translations folder when Qt first asks
 // for one of them (a context menu, a report's button, an accessible action's name) instead of
@@ -14,6 +13,8 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    mutable std::once_flag read_;
+    // Qt may ask from any thread.
+    mutable QMutex reading_;
+    mutable bool read_ = false;
     mutable QTranslator texts_;
 };
