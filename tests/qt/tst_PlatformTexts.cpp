@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "QtTextsOnDemand.h"
 #include "ReportAnswerer.h"
 #include "TForm1.h"
 #include "TestDeadline.h"
@@ -8,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +66,7 @@ private slots:
     void failureReport();
     void accessibleActions_data();
     void accessibleActions();
+    void layoutDirection();
 };
 
 void PlatformTextsTest::countBoxMenu_data()
@@ -143,6 +146,21 @@ void PlatformTextsTest::accessibleActions()
     QVERIFY(actions.actionNames().contains(action));
     QCOMPARE(actions.localizedActionName(action), name);
     QCOMPARE(actions.localizedActionDescription(action), description);
+}
+
+// Answered without reading the translation, as Qt asks for it at start-up: the same answer as
+// the translation's, and the windows run left to right.
+void PlatformTextsTest::layoutDirection()
+{
+    QTranslator translation;
+    QVERIFY(translation.load(
+        QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const QtTextsOnDemand onDemand;
+    QCOMPARE(onDemand.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+        translation.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"));
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    TForm1 form;
+    QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
 }
 
 TAPPLICATION_TEST_MAIN(PlatformTextsTest)

@@ -6,7 +6,6 @@
 #include "ProgramIcon.h"
 #include "QtString.h"
 
-#include <QLibraryInfo>
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "ScreenReaderSettingFollower.h"
 #endif
@@ -31,9 +30,7 @@ TApplication::TApplication(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.auslosung.Auslosung"));
     // The program speaks German only, so Qt's own texts do too, whatever the locale. Without
     // the translation (Debian: qt6-translations-l10n) they stay English and all else works.
-    if (qtTexts_.load(
-            QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts_);
+    QApplication::installTranslator(&qtTexts_);
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleRoles();
 }

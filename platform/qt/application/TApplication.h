@@ -2,11 +2,11 @@
 
 #include "ApplicationBase.h"
 #include "DisplayFailureGuard.h"
+#include "QtTextsOnDemand.h"
 #include "ScreenReaderCatchUp.h"
 #include "TForm.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 // Qt's application object, made before everything of ours, which needs it; a missing window
 // system is reported plainly while it is made.
@@ -30,6 +30,6 @@ public:
     void ReportUnreportable() noexcept { ReportUnreportableOnStandardError(); }
 
 private:
-    QTranslator qtTexts_;
+    QtTextsOnDemand qtTexts_;
     ScreenReaderCatchUp screenReader_;
 };
