@@ -192,9 +192,12 @@ class Installer(unittest.TestCase):
         with open(ICON, "rb") as file:
             self.assertEqual(machine.read(icon[len("C:\\"):].replace("\\", "/")), file.read())
         shortcut = only(machine.shortcuts())
-        # Nothing written beyond the files, the shortcut and Windows Installer's own records.
+        # Nothing written beyond the files, the shortcut and Windows Installer's own records. Wine
+        # (8 and 10) also precompiles its own device INFs (windows/inf/*.pnf) whenever its
+        # services get to them, during the install or not; the package carries no INF.
         written = sorted(path for path in set(machine.paths()) - before
-                         if not path.startswith(os.path.join("windows", "Installer")))
+                         if not path.startswith(os.path.join("windows", "Installer"))
+                         and not (os.path.dirname(path) == os.path.join("windows", "inf") and path.endswith(".pnf")))
         self.assertEqual(written, [PROGRAM_FOLDER] + [os.path.join(PROGRAM_FOLDER, name) for name in FILES]
                          + [shortcut])
         machine.close()
