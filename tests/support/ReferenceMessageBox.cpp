@@ -1,8 +1,8 @@
 // Qt's stock message box, which the X11 suites compare the failure report with: what a window
 // manager offers on it. A plain window of the caption given, as the program's is, opens a
 // QMessageBox::critical over itself when a line arrives on its standard input. The program's
-// report is opened without X input too (over AT-SPI), and a click could be lost on a busy
-// machine, where the window is framed but not yet taking input.
+// report is opened without X input too (over AT-SPI); a click on the framed window was once
+// lost on a busy machine.
 //   ReferenceMessageBox WINDOW_CAPTION BOX_CAPTION TEXT
 #include <QApplication>
 #include <QMessageBox>
