@@ -2,7 +2,7 @@
 input to a program's window.
 
 API (stable): screen_image, read_from_screen, without_blanks, colours_on_screen, contrast,
-windows, shown_window, window_property, geometry, frame, icon_of_size, xpm_pixels, XProgram.
+windows, shown_window, window_property, frame, icon_of_size, xpm_pixels, XProgram.
 """
 import os
 import re
@@ -103,17 +103,12 @@ def window_property(window, name):
     return printed[1].strip() if len(printed) == 2 else None
 
 
-def geometry(window):
-    """The window itself, without a frame, as x, y, width and height on the screen."""
-    info = run("xwininfo", "-id", window)
-    return tuple(int(re.search(pattern, info).group(1)) for pattern in (
-        r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)", r"Width:\s+(\d+)",
-        r"Height:\s+(\d+)"))
-
-
 def frame(window):
     """The window with the window manager's frame, as x, y, width and height on the screen."""
-    x, y, width, height = geometry(window)
+    info = run("xwininfo", "-id", window)
+    x, y, width, height = (int(re.search(pattern, info).group(1)) for pattern in (
+        r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)", r"Width:\s+(\d+)",
+        r"Height:\s+(\d+)"))
     extents = window_property(window, "_NET_FRAME_EXTENTS")
     left, right, top, bottom = (int(value) for value in extents.split(","))
     return x - left, y - top, width + left + right, height + top + bottom

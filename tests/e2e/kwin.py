@@ -10,6 +10,7 @@ Usage: kwin.py PROGRAM REFERENCE ARTEFACT_DIR
 """
 import contextlib
 import os
+import re
 import subprocess
 import unittest
 
@@ -23,7 +24,7 @@ from desktop.x_server import XServer
 
 from accessible_program import AccessibleProgram, closed_on_failure, missing, wait_for
 from operator_scenarios import CAPTION, TITLE
-from x_program import frame, geometry, screen_image, shown_window, window_property
+from x_program import frame, screen_image, shown_window, window_property
 
 PATHS = arguments(__doc__, "program", "reference", "artefacts")
 # The window's designed outer size, 537 x 364, at a scale factor of 2.
@@ -89,11 +90,13 @@ def pixels(*import_arguments):
                           timeout=DEADLINE).stdout
 
 
-def shown_as_drawn(window):
+def settled(window):
     """The window's frame once it is focused and the screen shows what the window drew, where it
     lies: a compositing window manager may still be fading it in over its owner."""
     rectangle = focused(window)
-    x, y, width, height = geometry(window)
+    x, y, width, height = (int(value) for value in re.search(
+        r"Absolute upper-left X:\s+(-?\d+).*Absolute upper-left Y:\s+(-?\d+).*Width:\s+(\d+).*Height:\s+(\d+)",
+        run("xwininfo", "-id", window), re.DOTALL).groups())
     if pixels("-window", window) != pixels("-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
                                            "+repage"):
         raise NotYet("the screen does not yet show what the window drew")
@@ -189,7 +192,7 @@ class KWin(unittest.TestCase):
         title bar over it; the program closed after."""
         try:
             box = program.open_box()
-            rectangle = wait_for(lambda: shown_as_drawn(box), "the box framed, focused and shown as it drew itself")
+            rectangle = wait_for(lambda: settled(box), "the box framed, focused and shown as it drew itself")
             self.assertEqual(window_property(box, "_NET_WM_NAME"), '"%s"' % TITLE)
             self.assertGreater(int(window_property(box, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
             screen_image((rectangle[0], rectangle[1], rectangle[0] + rectangle[2], rectangle[1] + rectangle[3]),
