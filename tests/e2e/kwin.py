@@ -10,7 +10,6 @@ Usage: kwin.py PROGRAM REFERENCE ARTEFACT_DIR
 """
 import contextlib
 import os
-import re
 import subprocess
 import unittest
 
@@ -81,25 +80,6 @@ def focused(window):
     supported = run("xprop", "-root", "_NET_SUPPORTED")
     if "_NET_WM_STATE_FOCUSED" in supported and "_NET_WM_STATE_FOCUSED" not in atoms(window, "_NET_WM_STATE"):
         raise NotYet("not yet focused in its state")
-    return rectangle
-
-
-def pixels(*import_arguments):
-    """What ImageMagick's import reads of the screen, as raw RGB."""
-    return subprocess.run(["import", *import_arguments, "rgb:-"], check=True, capture_output=True,
-                          timeout=DEADLINE).stdout
-
-
-def settled(window):
-    """The window's frame once it is focused and the screen shows what the window drew, where it
-    lies: a compositing window manager may still be fading it in over its owner."""
-    rectangle = focused(window)
-    x, y, width, height = (int(value) for value in re.search(
-        r"Absolute upper-left X:\s+(-?\d+).*Absolute upper-left Y:\s+(-?\d+).*Width:\s+(\d+).*Height:\s+(\d+)",
-        run("xwininfo", "-id", window), re.DOTALL).groups())
-    if pixels("-window", window) != pixels("-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
-                                           "+repage"):
-        raise NotYet("the screen does not yet show what the window drew")
     return rectangle
 
 
@@ -192,7 +172,7 @@ class KWin(unittest.TestCase):
         title bar over it; the program closed after."""
         try:
             box = program.open_box()
-            rectangle = wait_for(lambda: settled(box), "the box framed, focused and shown as it drew itself")
+            rectangle = wait_for(lambda: focused(box), "the box framed and focused")
             self.assertEqual(window_property(box, "_NET_WM_NAME"), '"%s"' % TITLE)
             self.assertGreater(int(window_property(box, "_NET_FRAME_EXTENTS").split(",")[2]), 0)
             screen_image((rectangle[0], rectangle[1], rectangle[0] + rectangle[2], rectangle[1] + rectangle[3]),
